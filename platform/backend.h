@@ -1,0 +1,45 @@
+// What differs between the real terminal and the test double: showing the screen,
+// where keys and time come from, and starting other programs. Everything else of the
+// platform is shared code on top of these few calls.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/text_screen.h"
+
+namespace qu {
+
+using KeyBuffer = std::deque<std::uint8_t>;
+
+// How a child program ended, or why it could not be started.
+struct ChildResult {
+    int dos_error = 0;  // 0 started; 2 file not found, 5 access denied, 8 no memory, 11 bad format
+    int exit_code = 0;  // meaningful when dos_error is 0
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Shows the screen, then collects keys into `keys` until the monotonic clock passes
+    // `deadline` or, when `until_key` is set, until the buffer holds a key. With neither
+    // a deadline nor `until_key` it only takes the keys already typed.
+    virtual void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
+                      bool until_key) = 0;
+    virtual Centis monotonic_now() = 0;
+    virtual LocalTime local_time() = 0;
+
+    // Runs `path` (a native executable, already resolved) in `directory` with no arguments,
+    // handing the terminal over and taking it back; the screen is shown again afterwards.
+    virtual ChildResult run_child(const std::string& path, const std::string& directory,
+                                  std::uint8_t attribute) = 0;
+
+    // Called once when the program ends, before `message` (if any) goes to standard error.
+    virtual void shut_down() = 0;
+};
+
+}  // namespace qu

@@ -1,0 +1,24 @@
+// Code page 437, the PC's character set, against Unicode.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qu {
+
+// The glyph the PC shows for a code; codes 1-31 and 127 are pictures, not control codes,
+// and code 0 shows as a blank.
+char32_t cp437_to_unicode(std::uint8_t code);
+// The code of a character typed or read as Unicode; nothing when code page 437 lacks it.
+// Control characters are not glyphs here: only 32-126 and 128-255 are answered.
+std::optional<std::uint8_t> unicode_to_cp437(char32_t ch);
+
+// UTF-8 of a code page 437 text, for tests, messages and the terminal.
+std::string cp437_to_utf8(std::string_view text);
+// Code page 437 of a UTF-8 text; characters without a code become '?'.
+std::string utf8_to_cp437(std::string_view text);
+void append_utf8(std::string& out, char32_t ch);
+
+}  // namespace qu

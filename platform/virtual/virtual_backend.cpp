@@ -1,0 +1,114 @@
+#include "platform/virtual/virtual_backend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <sys/stat.h>
+
+#include "platform/cp437.h"
+#include "platform/screen_text.h"
+
+namespace qu {
+
+VirtualBackend::VirtualBackend(LocalTime start) : start_(start) {
+    child_handler = [](const ChildCall& call, TextScreen&) {
+        struct stat st{};
+        return ::stat(call.path.c_str(), &st) == 0 ? ChildResult{0, 0} : ChildResult{2, 0};
+    };
+}
+
+VirtualBackend& VirtualBackend::type(std::string_view keys) {
+    for (char c : keys) steps_.push_back({std::string(1, c), {}});
+    return *this;
+}
+
+VirtualBackend& VirtualBackend::type_utf8(std::string_view text) { return type(utf8_to_cp437(text)); }
+
+VirtualBackend& VirtualBackend::press_extended(std::uint8_t scan_code) {
+    steps_.push_back({std::string{'\0', static_cast<char>(scan_code)}, {}});
+    return *this;
+}
+
+VirtualBackend& VirtualBackend::check(std::function<void(const TextScreen&)> at_next_key_wait) {
+    steps_.push_back({{}, std::move(at_next_key_wait)});
+    return *this;
+}
+
+VirtualBackend& VirtualBackend::type_at(Centis after, std::string_view keys) {
+    for (char c : keys) timed_.push_back({after, static_cast<std::uint8_t>(c)});
+    std::stable_sort(timed_.begin(), timed_.end(),
+                     [](const TimedKey& a, const TimedKey& b) { return a.at < b.at; });
+    return *this;
+}
+
+void VirtualBackend::deliver_timed(KeyBuffer& keys) {
+    while (!timed_.empty() && timed_.front().at <= now_) {
+        keys.push_back(timed_.front().code);
+        timed_.pop_front();
+    }
+}
+
+void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
+                          bool until_key) {
+    last_screen = &screen;
+    deliver_timed(keys);
+    if (!until_key) {
+        if (deadline) {
+            now_ = std::max(now_, *deadline);
+            deliver_timed(keys);
+            idle_polls_ = 0;
+        } else if (++idle_polls_ > 10'000'000) {
+            throw ScriptExhausted{"the program polls the keyboard without end\n" + screen_dump(screen)};
+        }
+        return;
+    }
+    if (!keys.empty()) return;
+    ++key_waits_;
+    while (!steps_.empty() && steps_.front().check) {
+        auto check = std::move(steps_.front().check);
+        steps_.pop_front();
+        check(screen);
+    }
+    if (!steps_.empty()) {
+        for (char c : steps_.front().bytes) keys.push_back(static_cast<std::uint8_t>(c));
+        steps_.pop_front();
+        return;
+    }
+    // Nothing scripted for this wait: let time run to the next timed key or the deadline.
+    std::optional<Centis> next;
+    if (!timed_.empty()) next = timed_.front().at;
+    if (deadline && (!next || *deadline < *next)) next = deadline;
+    if (!next)
+        throw ScriptExhausted{"the program waits for a key and the script has no more\n" +
+                              screen_dump(screen)};
+    now_ = std::max(now_, *next);
+    deliver_timed(keys);
+}
+
+LocalTime VirtualBackend::local_time() {
+    using namespace std::chrono;
+    auto day = sys_days{year{start_.year} / start_.month / start_.day};
+    Centis total = (((start_.hour * 60LL + start_.minute) * 60 + start_.second) * 100 +
+                    start_.hundredth) + now_;
+    day += days{total / (24LL * 60 * 60 * 100)};
+    total %= 24LL * 60 * 60 * 100;
+    year_month_day ymd{day};
+    LocalTime t;
+    t.year = static_cast<int>(ymd.year());
+    t.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    t.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    t.weekday = static_cast<int>(weekday{day}.c_encoding());
+    t.hundredth = static_cast<int>(total % 100);
+    t.second = static_cast<int>(total / 100 % 60);
+    t.minute = static_cast<int>(total / 6000 % 60);
+    t.hour = static_cast<int>(total / 360000);
+    return t;
+}
+
+ChildResult VirtualBackend::run_child(const std::string& path, const std::string& directory,
+                                      std::uint8_t attribute) {
+    children.push_back({path, directory, attribute});
+    TextScreen child_screen(attribute);
+    return child_handler(children.back(), child_screen);
+}
+
+}  // namespace qu

@@ -1,0 +1,81 @@
+// The test double of the terminal: a simulated clock that waits advance instead of
+// sleeping, and a key script. Keys of the script arrive one at a time whenever the
+// program waits for a key; timed keys arrive when the clock reaches their moment (typed
+// ahead, or during a pause). Checks in the script run at the program's next key wait and
+// see the screen as it is then. A key wait with nothing left to give throws
+// ScriptExhausted with the screen, so a test fails instead of hanging.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace qu {
+
+struct ScriptExhausted {
+    std::string message;
+};
+
+struct ChildCall {
+    std::string path;
+    std::string directory;
+    std::uint8_t attribute = 0;
+};
+
+class VirtualBackend : public Backend {
+public:
+    explicit VirtualBackend(LocalTime start = {});
+
+    // The script. `type` takes one key per byte ("\r" is Return).
+    VirtualBackend& type(std::string_view keys);
+    VirtualBackend& type_utf8(std::string_view text);  // UTF-8 text as code page 437 keys
+    VirtualBackend& press_extended(std::uint8_t scan_code);
+    VirtualBackend& check(std::function<void(const TextScreen&)> at_next_key_wait);
+    // Keys that arrive `after` hundredths from the start of the run.
+    VirtualBackend& type_at(Centis after, std::string_view keys);
+
+    // What a started child does: by default it "runs" when its file exists and answers
+    // DOS error 2 when it does not.
+    std::function<ChildResult(const ChildCall&, TextScreen&)> child_handler;
+    std::vector<ChildCall> children;
+
+    Centis elapsed() const { return now_; }
+    bool was_shut_down() const { return shut_down_; }
+    int key_waits() const { return key_waits_; }
+
+    void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
+              bool until_key) override;
+    Centis monotonic_now() override { return now_; }
+    LocalTime local_time() override;
+    ChildResult run_child(const std::string& path, const std::string& directory,
+                          std::uint8_t attribute) override;
+    void shut_down() override { shut_down_ = true; }
+
+    // The screen of the program at its last wait (set on every wait).
+    const TextScreen* last_screen = nullptr;
+
+private:
+    struct Step {
+        std::string bytes;  // one key: one byte, or 0 and a scan code
+        std::function<void(const TextScreen&)> check;
+    };
+    struct TimedKey {
+        Centis at;
+        std::uint8_t code;
+    };
+    void deliver_timed(KeyBuffer& keys);
+
+    LocalTime start_;
+    Centis now_ = 0;
+    std::deque<Step> steps_;
+    std::deque<TimedKey> timed_;
+    bool shut_down_ = false;
+    int key_waits_ = 0;
+    long idle_polls_ = 0;
+};
+
+}  // namespace qu
