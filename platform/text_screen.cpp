@@ -91,10 +91,4 @@ void TextScreen::delete_row() {
     ++version_;
 }
 
-int TextScreen::take_bells() {
-    int rung = bells_;
-    bells_ = 0;
-    return rung;
-}
-
 }  // namespace qu

@@ -48,8 +48,7 @@ public:
     void delete_row();  // the cursor's row goes, the rows below move up
 
     const Cell& cell(int column, int row) const;
-    // Bells rung since the count was last taken; the backend sounds them.
-    int take_bells();
+    // Bells rung so far; a backend sounds each new one.
     int bells_rung() const { return bells_; }
     // Counts every change, so a backend can tell whether anything is new to show.
     std::uint64_t version() const { return version_; }

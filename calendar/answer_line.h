@@ -1,0 +1,16 @@
+// The answer line of the two calendar drills: read at the cursor, up to 40 characters
+// shown, live accent display, the answer kept to `longest` characters.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace qu {
+
+std::string read_calendar_answer(Platform& p, std::size_t longest);
+
+// True for the answers that end a quiz: "q", "Q" and "\".
+bool is_quit_answer(const std::string& answer);
+
+}  // namespace qu

@@ -1,0 +1,26 @@
+#include "platform/terminal/terminal_main.h"
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+#include "platform/terminal/start_colours.h"
+#include "platform/terminal/terminal_backend.h"
+
+namespace qu {
+
+int run_on_terminal(const std::function<void(Platform&)>& program) {
+    std::unique_ptr<TerminalBackend> backend;
+    try {
+        backend = std::make_unique<TerminalBackend>();
+    } catch (const ProgramEnd& e) {
+        std::fprintf(stderr, "%s\n", e.message.c_str());
+        return e.exit_code;
+    }
+    char folder[4096];
+    std::string directory = ::getcwd(folder, sizeof folder) ? folder : ".";
+    Platform platform(*backend, directory, start_colours_from_environment());
+    return run_program(platform, program);
+}
+
+}  // namespace qu

@@ -1,0 +1,13 @@
+// What every program's main calls: the real terminal, the current folder and the start
+// colours, then the program's run routine; returns the exit code.
+#pragma once
+
+#include <functional>
+
+#include "platform/platform.h"
+
+namespace qu {
+
+int run_on_terminal(const std::function<void(Platform&)>& program);
+
+}  // namespace qu
