@@ -1,0 +1,154 @@
+#include "testing/tmux_session.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace qu::testing {
+namespace {
+
+std::string quoted(const std::string& arg) {
+    std::string out = "'";
+    for (char c : arg) {
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
+    }
+    return out + "'";
+}
+
+std::string run_command(const std::string& command) {
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + command);
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    ::pclose(pipe);
+    return output;
+}
+
+template <typename Done>
+bool poll_until(double timeout_seconds, Done done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout_seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    return done();
+}
+
+}  // namespace
+
+std::string suite_folder() { return QUINTARO_SUITE_FOLDER; }
+
+TmuxSession::TmuxSession(const std::string& program, const std::string& directory, int columns, int rows,
+                         const std::map<std::string, std::string>& environment) {
+    static int counter = 0;
+    socket_ = "quintaro-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    std::string command = "cd " + quoted(directory) + " && exec env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8";
+    for (const auto& [name, value] : environment) command += " " + quoted(name + "=" + value);
+    command += " " + quoted(program);
+    tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows),
+          "sh", "-c", command});
+    tmux({"set-option", "-g", "remain-on-exit", "on"});
+    tmux({"set-option", "-g", "status", "off"});
+    tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+TmuxSession::~TmuxSession() { tmux({"kill-server"}); }
+
+std::string TmuxSession::tmux(const std::vector<std::string>& args) const {
+    std::string command = "tmux -L " + quoted(socket_);
+    for (const auto& a : args) command += " " + quoted(a);
+    return run_command(command + " 2>/dev/null");
+}
+
+void TmuxSession::send_keys(const std::vector<std::string>& key_names) {
+    std::vector<std::string> args = {"send-keys", "-t", "0"};
+    args.insert(args.end(), key_names.begin(), key_names.end());
+    tmux(args);
+}
+
+void TmuxSession::send_text(const std::string& literal_utf8) { tmux({"send-keys", "-t", "0", "-l", literal_utf8}); }
+
+void TmuxSession::send_bytes(const std::string& bytes) {
+    std::vector<std::string> args = {"send-keys", "-t", "0", "-H"};
+    for (unsigned char b : bytes) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", b);
+        args.emplace_back(hex);
+    }
+    tmux(args);
+}
+
+std::string TmuxSession::capture(bool escapes) const {
+    if (escapes) return tmux({"capture-pane", "-p", "-e", "-N", "-t", "0"});
+    return tmux({"capture-pane", "-p", "-N", "-t", "0"});
+}
+
+std::vector<std::string> TmuxSession::rows() const {
+    std::vector<std::string> lines;
+    std::string text = capture();
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string TmuxSession::wait_stable(double timeout_seconds) const {
+    std::string last = capture();
+    poll_until(timeout_seconds, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        std::string now = capture();
+        bool same = now == last;
+        last = now;
+        return same;
+    });
+    return last;
+}
+
+bool TmuxSession::wait_for_text(const std::string& text, double timeout_seconds) const {
+    bool found = poll_until(timeout_seconds, [&] { return capture().find(text) != std::string::npos; });
+    if (found) wait_stable(2);
+    return found && capture().find(text) != std::string::npos;
+}
+
+bool TmuxSession::wait_until_gone(const std::string& text, double timeout_seconds) const {
+    return poll_until(timeout_seconds, [&] { return capture().find(text) == std::string::npos; });
+}
+
+std::optional<int> TmuxSession::wait_for_exit(double timeout_seconds) const {
+    std::optional<int> code;
+    poll_until(timeout_seconds, [&] {
+        std::string state = tmux({"display-message", "-p", "-t", "0",
+                                  "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}"});
+        int dead = 0, status = -1, signal = -1;
+        if (std::sscanf(state.c_str(), "%d:%d:%d", &dead, &status, &signal) < 1 || dead != 1) return false;
+        if (status >= 0) code = status;
+        else if (std::sscanf(state.c_str(), "%d::%d", &dead, &signal) == 2) code = 128 + signal;
+        return code.has_value();
+    });
+    return code;
+}
+
+void TmuxSession::resize(int columns, int rows) {
+    tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+int TmuxSession::pane_pid() const {
+    std::string pid = tmux({"display-message", "-p", "-t", "0", "#{pane_pid}"});
+    return pid.empty() ? 0 : std::stoi(pid);
+}
+
+}  // namespace qu::testing

@@ -1,0 +1,49 @@
+// The real programs in a real terminal: a private tmux server per session, the program
+// as the pane's command at a fixed size, TERM and locale; keys sent as tmux key names,
+// literal text or raw bytes; the screen read with capture-pane. Waits poll the pane
+// until the expected text is there and two captures agree, always with a deadline.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qu::testing {
+
+// The folder the build lays the runnable suite out in.
+std::string suite_folder();
+
+class TmuxSession {
+public:
+    // Starts `program` (a path) in `directory`, with `environment` added.
+    TmuxSession(const std::string& program, const std::string& directory, int columns = 80,
+                int rows = 25, const std::map<std::string, std::string>& environment = {});
+    ~TmuxSession();
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    void send_keys(const std::vector<std::string>& key_names);  // "Enter", "C-c", "Left", "F1"
+    void send_text(const std::string& literal_utf8);
+    void send_bytes(const std::string& bytes);  // raw bytes, escape sequences included
+
+    // The visible pane, one line per row; with `escapes`, with colour sequences.
+    std::string capture(bool escapes = false) const;
+    std::vector<std::string> rows() const;
+    // Waits until `text` is on the screen and the screen has settled; false on timeout.
+    bool wait_for_text(const std::string& text, double timeout_seconds = 10) const;
+    bool wait_until_gone(const std::string& text, double timeout_seconds = 10) const;
+    // Waits until two captures in a row agree.
+    std::string wait_stable(double timeout_seconds = 10) const;
+    // The program's exit code once it has ended, or nothing on timeout.
+    std::optional<int> wait_for_exit(double timeout_seconds = 10) const;
+    void resize(int columns, int rows);
+    // The program's process id (while it runs).
+    int pane_pid() const;
+
+private:
+    std::string tmux(const std::vector<std::string>& args) const;
+    std::string socket_;
+};
+
+}  // namespace qu::testing
