@@ -1,0 +1,95 @@
+#include "verbs/verb_file.h"
+
+#include "console/accent.h"
+
+namespace qu {
+namespace {
+
+constexpr int lowest_level = 1;
+
+// The level marker is the second character of the header's last word ("L3" gives 3);
+// a header of one word, or any other character, gives the easiest level.
+int header_level(const DataLineWords& words, int count) {
+    if (count < 2) return lowest_level;
+    const std::size_t kept = count > static_cast<int>(max_kept_words) ? max_kept_words
+                                                                        : static_cast<std::size_t>(count);
+    const std::string& last = words[kept - 1];
+    if (last.size() < 2 || last[1] < '1' || last[1] > '4') return lowest_level;
+    return last[1] - '0';
+}
+
+}  // namespace
+
+int parse_data_line(TextFile& file, DataLineWords& words) {
+    for (auto& word : words) word.clear();
+    if (file.at_end()) return -1;
+    const auto line = file.read_line();
+    if (!line || line->empty()) return -1;
+
+    // Positions run from 1 to the line length. The loop bounds are those the data files
+    // were written against, quirk included: a one-character last word directly after its
+    // comma is not taken ("a,b" is one word, "a, b" two).
+    const std::string& text = *line;
+    const std::size_t length = text.size();
+    auto at = [&text](std::size_t p) { return text[p - 1]; };
+
+    std::size_t p = 1;
+    while (p < length && at(p) == ' ') ++p;
+    if (at(p) == '(') {
+        while (p < length && at(p) != ')') ++p;
+        ++p;
+    }
+    int count = 0;
+    while (p < length) {
+        while (p < length && (at(p) == ' ' || at(p) == '\t')) ++p;
+        std::string word;
+        while (p <= length && !is_word_break(at(p)) && word.size() < data_word_capacity) {
+            word.push_back(at(p));
+            ++p;
+        }
+        if (word.size() == data_word_capacity)
+            while (p < length && !is_word_break(at(p))) ++p;
+        ++p;  // past the break
+        ++count;
+        if (count <= static_cast<int>(max_kept_words))
+            words[static_cast<std::size_t>(count - 1)] = accent_to_display(word);
+    }
+    return count;
+}
+
+int read_tense_row(TextFile& file, TenseForms& forms) {
+    DataLineWords words;
+    const int found = parse_data_line(file, words);
+    for (auto& form : forms) form.clear();
+    if (found < 5) return found;
+    for (std::size_t person = 0; person < 4; ++person) forms[person] = words[person];
+    if (found == 6) {
+        forms[4] = words[4];
+        forms[5] = words[5];
+    } else {
+        forms[5] = words[4];  // a list without the vosotros form
+    }
+    return found;
+}
+
+int read_verb_entry(TextFile& file, VerbEntry& verb, int& level) {
+    int r1 = -1;
+    int r2 = -1;
+    DataLineWords header;
+    r1 = parse_data_line(file, header);
+    while (r1 == 0 && !file.at_end()) r1 = parse_data_line(file, header);
+    if (r1 < 1) return r1 + r2;
+
+    verb = VerbEntry{};
+    verb.infinitive = header[0];
+    level = header_level(header, r1);
+    r1 = read_tense_row(file, verb.forms[0]);
+    if (r1 > 0) {
+        r2 = read_tense_row(file, verb.forms[1]);
+        for (std::size_t tense = 2; tense < tense_count && r2 > 0; ++tense)
+            r2 = read_tense_row(file, verb.forms[tense]);
+    }
+    return r1 + r2;
+}
+
+}  // namespace qu
