@@ -33,6 +33,12 @@ VirtualBackend& VirtualBackend::check(std::function<void(const TextScreen&)> at_
     return *this;
 }
 
+VirtualBackend& VirtualBackend::check_during_pause(
+    std::function<void(const TextScreen&)> during_next_pause) {
+    steps_.push_back({{}, std::move(during_next_pause), true});
+    return *this;
+}
+
 VirtualBackend& VirtualBackend::type_at(Centis after, std::string_view keys) {
     for (char c : keys) timed_.push_back({after, static_cast<std::uint8_t>(c)});
     std::stable_sort(timed_.begin(), timed_.end(),
@@ -53,6 +59,11 @@ void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::option
     deliver_timed(keys);
     if (!until_key) {
         if (deadline) {
+            if (!steps_.empty() && steps_.front().during_pause) {
+                auto check = std::move(steps_.front().check);
+                steps_.pop_front();
+                check(screen);
+            }
             now_ = std::max(now_, *deadline);
             deliver_timed(keys);
             idle_polls_ = 0;
@@ -64,6 +75,9 @@ void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::option
     if (!keys.empty()) return;
     ++key_waits_;
     while (!steps_.empty() && steps_.front().check) {
+        if (steps_.front().during_pause)
+            throw ScriptExhausted{"the script expects a pause, but the program waits for a key\n" +
+                                  screen_dump(screen)};
         auto check = std::move(steps_.front().check);
         steps_.pop_front();
         check(screen);

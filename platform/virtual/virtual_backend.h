@@ -35,6 +35,10 @@ public:
     VirtualBackend& type_utf8(std::string_view text);  // UTF-8 text as code page 437 keys
     VirtualBackend& press_extended(std::uint8_t scan_code);
     VirtualBackend& check(std::function<void(const TextScreen&)> at_next_key_wait);
+    // A check that runs at the program's next pause (a wait for time alone, as in
+    // pause_seconds and delay_ms) and sees what stands on the screen during it. It keeps
+    // its place in the script: a key wait reached before the pause fails the test.
+    VirtualBackend& check_during_pause(std::function<void(const TextScreen&)> during_next_pause);
     // Keys that arrive `after` hundredths from the start of the run.
     VirtualBackend& type_at(Centis after, std::string_view keys);
 
@@ -62,6 +66,7 @@ private:
     struct Step {
         std::string bytes;  // one key: one byte, or 0 and a scan code
         std::function<void(const TextScreen&)> check;
+        bool during_pause = false;
     };
     struct TimedKey {
         Centis at;

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "testing/program_run.h"
+
+namespace qu {
+namespace {
+
+using testing::VirtualRun;
+
+TEST(FileSystem, NamesMatchIgnoringCaseAndProgramsMapToNativeNames) {
+    VirtualRun run;
+    run.folder.write_file("Qu_Conju.CFG", "x");
+    run.folder.write_file("qu_seman", "");
+    run.folder.make_folder("WORDS");
+    auto& files = run.platform.files;
+    EXPECT_EQ(files.resolve("QU_CONJU.CFG"), run.folder.path() + "/Qu_Conju.CFG");
+    EXPECT_EQ(files.resolve("words\\"), std::nullopt);
+    EXPECT_EQ(files.resolve("words"), run.folder.path() + "/WORDS");
+    EXPECT_EQ(files.resolve("missing.dat"), std::nullopt);
+    EXPECT_EQ(files.program_path("QU_SEMAN.EXE"), run.folder.path() + "/qu_seman");
+    EXPECT_TRUE(files.can_open_for_reading("qu_conju.cfg"));
+    EXPECT_FALSE(files.can_open_for_reading("WORDS"));
+}
+
+TEST(TextFile, LinesEndAtCrLfAreCutAt255AndStopAtCtrlZ) {
+    VirtualRun run;
+    std::string long_line(300, 'x');
+    run.folder.write_file("T.DAT", "one\r\n\r\n" + long_line + "\r\ntwo\nthree\x1A" "after\r\n");
+    auto file = TextFile::open(run.platform, "t.dat");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->read_line(), "one");
+    EXPECT_EQ(file->read_line(), "");
+    EXPECT_EQ(file->read_line(), std::string(255, 'x'));
+    EXPECT_EQ(file->read_line(), "two");
+    EXPECT_EQ(file->read_line(), "three");
+    EXPECT_TRUE(file->at_end());
+    EXPECT_EQ(file->read_line(), std::nullopt);
+    EXPECT_EQ(file->read_char(), std::nullopt);
+}
+
+TEST(TextFile, LastLineWithoutLineEndAndCharacters) {
+    VirtualRun run;
+    run.folder.write_file("a.dat", "ab\r\nsun");
+    auto file = TextFile::open(run.platform, "A.DAT");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->read_char(), 'a');
+    EXPECT_EQ(file->read_line(), "b");
+    EXPECT_EQ(file->read_line(), "sun");
+    EXPECT_TRUE(file->at_end());
+    EXPECT_FALSE(TextFile::open(run.platform, "missing.dat"));
+    run.folder.make_folder("DIR.DAT");
+    EXPECT_FALSE(TextFile::open(run.platform, "DIR.DAT"));
+}
+
+}  // namespace
+}  // namespace qu

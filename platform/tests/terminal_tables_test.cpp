@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <curses.h>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "platform/terminal/colours.h"
+#include "platform/terminal/key_translation.h"
+#include "platform/terminal/start_colours.h"
+
+namespace qu {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(KeyTranslation, CursesCodesBecomeDosKeys) {
+    struct Case {
+        bool function_key;
+        unsigned code;
+        Bytes dos;
+    } cases[] = {
+        {false, 127, {8}},         {false, 8, {8}},         {true, KEY_BACKSPACE, {8}},
+        {false, '\r', {13}},       {false, '\n', {13}},     {true, KEY_ENTER, {13}},
+        {true, KEY_DC, {0, 83}},   {true, KEY_IC, {0, 82}}, {true, KEY_F(1), {0, 59}},
+        {true, KEY_F(10), {0, 68}}, {true, KEY_UP, {0, 72}}, {true, KEY_DOWN, {0, 80}},
+        {true, KEY_LEFT, {0, 75}}, {true, KEY_RIGHT, {0, 77}}, {true, KEY_HOME, {0, 71}},
+        {true, KEY_END, {0, 79}},  {true, KEY_PPAGE, {0, 73}}, {true, KEY_NPAGE, {0, 81}},
+        {false, 27, {27}},         {false, 'a', {'a'}},     {false, '\'', {'\''}},
+        {false, U'á', {160}},      {false, U'ñ', {164}},    {false, U'Ñ', {165}},
+        {false, U'É', {144}},      {false, U'ü', {129}},    {false, U'¿', {168}},
+        {false, U'¡', {173}},      {false, U'€', {}},       {true, KEY_MOUSE, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translate_key(c.function_key, c.code), c.dos) << "code " << c.code;
+}
+
+TEST(Colours, AttributeBytesOnTerminalColours) {
+    struct Case {
+        std::uint8_t attribute;
+        int colours;
+        bool terminal_default;
+        short fg, bg;
+        bool bold;
+    } cases[] = {
+        {0x07, 256, true, 7, 0, false},  {0x87, 256, true, 7, 0, false},  // blink ignored
+        {0x1E, 256, false, 11, 4, false}, {0x1E, 8, false, 3, 4, true},   // yellow on blue
+        {0x70, 256, false, 0, 7, false}, {0x4F, 16, false, 15, 1, false},  // white on red
+        {0x03, 8, false, 6, 0, false},
+    };
+    for (const auto& c : cases) {
+        TerminalColour t = terminal_colour(c.attribute, c.colours);
+        EXPECT_EQ(t.terminal_default, c.terminal_default) << int(c.attribute);
+        if (!c.terminal_default) {
+            EXPECT_EQ(t.foreground, c.fg) << int(c.attribute);
+            EXPECT_EQ(t.background, c.bg) << int(c.attribute);
+            EXPECT_EQ(t.bold, c.bold) << int(c.attribute);
+        }
+    }
+}
+
+TEST(StartColours, TwoHexDigitsWithoutTheBlinkBit) {
+    EXPECT_EQ(parse_start_colours("1E"), 0x1E);
+    EXPECT_EQ(parse_start_colours("9e"), 0x1E);
+    EXPECT_EQ(parse_start_colours("07"), 0x07);
+    for (const char* bad : {"", "7", "107", "xz", "1G", " 1"})
+        EXPECT_EQ(parse_start_colours(bad), std::nullopt) << bad;
+    EXPECT_EQ(parse_start_colours(nullptr), std::nullopt);
+    EXPECT_EQ(start_colours_text(0x1E), "1E");
+}
+
+TEST(CodePage437, BoxLettersAndRoundTrip) {
+    EXPECT_EQ(cp437_to_utf8("\xC9\xCD\xBB\xBA\xC8\xBC\xCC\xB9\xCB\xCA"), "╔═╗║╚╝╠╣╦╩");
+    EXPECT_EQ(cp437_to_utf8("\xA0\x82\xA1\xA2\xA3\x90\xA4\xA5\xA8\xAD"), "áéíóúÉñÑ¿¡");
+    for (int code = 128; code < 256; ++code)
+        EXPECT_EQ(unicode_to_cp437(cp437_to_unicode(static_cast<std::uint8_t>(code))), code);
+    EXPECT_EQ(cp437_to_unicode(1), U'☺');
+    EXPECT_EQ(utf8_to_cp437("sábado"), "s\xA0" "bado");
+}
+
+}  // namespace
+}  // namespace qu
