@@ -27,7 +27,7 @@ public:
 
     // Shows the screen, then collects keys into `keys` until the monotonic clock passes
     // `deadline` or, when `until_key` is set, until the buffer holds a key. With neither
-    // a deadline nor `until_key` it only takes the keys already typed.
+    // a deadline nor `until_key` it only takes the keys already typed, without showing.
     virtual void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
                       bool until_key) = 0;
     virtual Centis monotonic_now() = 0;

@@ -1,0 +1,199 @@
+// Measures a program of the suite in a pseudo-terminal of 80 x 25 with
+// TERM=xterm-256color: time to its first complete screen, bytes written for it, bytes for
+// one typed character, CPU used while it waits for a key, and peak memory. Where `dialog`
+// is installed, its nine-item menu is measured in the same run for comparison.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <pty.h>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Child {
+    pid_t pid = -1;
+    int fd = -1;
+    Clock::time_point started;
+};
+
+Child start(const std::vector<std::string>& argv, const std::string& directory) {
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    Child child;
+    child.started = Clock::now();
+    child.pid = forkpty(&child.fd, nullptr, nullptr, &size);
+    if (child.pid == 0) {
+        if (chdir(directory.c_str()) != 0) _exit(127);
+        setenv("TERM", "xterm-256color", 1);
+        setenv("LANG", "C.UTF-8", 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return child;
+}
+
+// Reads until nothing has come for `quiet_ms`; returns the bytes and the moment of the last one.
+std::pair<std::string, Clock::time_point> read_until_quiet(const Child& child, int quiet_ms,
+                                                           int first_timeout_ms = 5000) {
+    std::string out;
+    auto last = Clock::now();
+    for (;;) {
+        fd_set set;
+        FD_ZERO(&set);
+        FD_SET(child.fd, &set);
+        int wait_ms = out.empty() ? first_timeout_ms : quiet_ms;
+        timeval tv{wait_ms / 1000, (wait_ms % 1000) * 1000};
+        if (select(child.fd + 1, &set, nullptr, nullptr, &tv) <= 0) break;
+        char buffer[4096];
+        ssize_t n = read(child.fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+        last = Clock::now();
+    }
+    return {out, last};
+}
+
+// CPU time in nanoseconds from the scheduler's own account.
+long long cpu_ns(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+    long long ns = 0;
+    in >> ns;
+    return ns;
+}
+
+long peak_kib(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+void stop(Child& child) {
+    kill(child.pid, SIGTERM);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    close(child.fd);
+}
+
+struct Figures {
+    double first_screen_ms = 0;
+    size_t first_screen_bytes = 0;
+    std::optional<size_t> typed_char_bytes;
+    std::optional<double> idle_cpu_ms;
+    std::optional<long> peak_kib;
+};
+
+Figures measure_drill(const std::string& program, const std::string& directory) {
+    Figures f;
+    Child child = start({program}, directory);
+    auto [screen, at] = read_until_quiet(child, 300);
+    f.first_screen_ms = std::chrono::duration<double, std::milli>(at - child.started).count();
+    f.first_screen_bytes = screen.size();
+
+    long long before = cpu_ns(child.pid);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    f.idle_cpu_ms = static_cast<double>(cpu_ns(child.pid) - before) / 1e6;
+
+    if (write(child.fd, "2", 1) != 1) std::perror("write");  // start the quiz
+    read_until_quiet(child, 300);
+    if (write(child.fd, "s", 1) != 1) std::perror("write");
+    f.typed_char_bytes = read_until_quiet(child, 300).first.size();
+    f.peak_kib = peak_kib(child.pid);
+    stop(child);
+    return f;
+}
+
+Figures measure_dialog(const std::string& directory, const std::vector<std::string>& argv) {
+    Figures f;
+    Child child = start(argv, directory);
+    auto [screen, at] = read_until_quiet(child, 300);
+    f.first_screen_ms = std::chrono::duration<double, std::milli>(at - child.started).count();
+    f.first_screen_bytes = screen.size();
+    stop(child);
+    return f;
+}
+
+// The first screen's time as the median of several starts, which evens out a noisy machine.
+double median_first_screen_ms(const std::vector<std::string>& argv, const std::string& directory) {
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+        Child child = start(argv, directory);
+        auto at = read_until_quiet(child, 150).second;
+        times.push_back(std::chrono::duration<double, std::milli>(at - child.started).count());
+        stop(child);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+std::vector<std::string> dialog_menu() {
+    std::vector<std::string> argv = {"dialog", "--menu", "SPANISH DAYS", "20", "60", "9"};
+    for (int i = 1; i <= 9; ++i) {
+        argv.push_back(std::to_string(i));
+        argv.push_back("Item number " + std::to_string(i));
+    }
+    return argv;
+}
+
+bool have_dialog() { return std::system("command -v dialog >/dev/null 2>&1") == 0; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string suite = argc > 1 ? argv[1] : "build/suite";
+    char resolved[4096];
+    if (!realpath(suite.c_str(), resolved)) {
+        std::fprintf(stderr, "no suite folder at %s: run make first\n", suite.c_str());
+        return 1;
+    }
+    std::string program = std::string(resolved) + "/qu_seman";
+    char folder[] = "/tmp/quintaro-bench-XXXXXX";
+    if (!mkdtemp(folder)) return 1;
+    std::string directory = folder;
+
+    Figures drill = measure_drill(program, directory);
+    drill.first_screen_ms = median_first_screen_ms({program}, directory);
+    std::printf("QU_SEMAN in an 80x25 pseudo-terminal (TERM=xterm-256color)\n\n");
+    std::printf("%-44s %12s %12s\n", "measure", "value", "target");
+    std::printf("%-44s %9.1f ms %12s\n", "start to first complete menu screen (median)", drill.first_screen_ms,
+                have_dialog() ? "<= dialog" : "-");
+    std::printf("%-44s %9zu B  %12s\n", "bytes written for the first screen", drill.first_screen_bytes,
+                "<= 1700 B");
+    std::printf("%-44s %9zu B  %12s\n", "bytes written for one typed character", *drill.typed_char_bytes,
+                "<= 40 B");
+    std::printf("%-44s %9.2f ms %12s\n", "CPU while waiting 3 s for a key", *drill.idle_cpu_ms, "<= 5 ms");
+    std::printf("%-44s %9.2f MB %12s\n", "peak memory", static_cast<double>(*drill.peak_kib) / 1024.0, "< 4 MB");
+
+    if (have_dialog()) {
+        Figures dialog = measure_dialog(directory, dialog_menu());
+        dialog.first_screen_ms = median_first_screen_ms(dialog_menu(), directory);
+        std::printf("\ndialog --menu with nine items, same run\n");
+        std::printf("%-44s %9.1f ms   ratio %.2f\n", "start to first complete screen", dialog.first_screen_ms,
+                    drill.first_screen_ms / dialog.first_screen_ms);
+        std::printf("%-44s %9zu B    ratio %.2f\n", "bytes written for the first screen",
+                    dialog.first_screen_bytes,
+                    static_cast<double>(drill.first_screen_bytes) / static_cast<double>(dialog.first_screen_bytes));
+    } else {
+        std::printf("\n(dialog is not installed: no comparison)\n");
+    }
+    rmdir(folder);
+    return 0;
+}
