@@ -1,6 +1,8 @@
 #include "testing/tmux_session.h"
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -137,6 +139,13 @@ std::optional<int> TmuxSession::wait_for_exit(double timeout_seconds) const {
         if (std::sscanf(state.c_str(), "%d:%d:%d", &dead, &status, &signal) < 1 || dead != 1) return false;
         if (status >= 0) code = status;
         else if (std::sscanf(state.c_str(), "%d::%d", &dead, &signal) == 2) code = 128 + signal;
+        if (!code) {
+            // Dead without a status: the pane's SIGCHLD can be lost while tmux's utempter
+            // helper holds its own handler, leaving the program unreaped. Another one makes
+            // the server reap it.
+            std::string server = tmux({"display-message", "-p", "#{pid}"});
+            if (int pid = std::atoi(server.c_str()); pid > 0) ::kill(pid, SIGCHLD);
+        }
         return code.has_value();
     });
     return code;

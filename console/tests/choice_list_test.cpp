@@ -25,8 +25,12 @@ TEST(PanelMenu, ItemRowsFollowFromTheCount) {
         int count;
         std::vector<int> rows;
     } cases[] = {
-        {0, {}},           {1, {8}},          {2, {6, 9}},
-        {3, {5, 7, 9}},    {4, {5, 7, 9, 11}}, {5, {4, 5, 6, 7, 8}},
+        {0, {}},
+        {1, {8}},
+        {2, {6, 9}},
+        {3, {5, 7, 9}},
+        {4, {5, 7, 9, 11}},
+        {5, {4, 5, 6, 7, 8}},
         {10, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
     };
     for (const auto& c : cases) {
@@ -46,8 +50,8 @@ TEST(PanelMenu, ItemRowsFollowFromTheCount) {
             }
             std::string n = std::to_string(at - c.rows.begin() + 1);
             std::string label = "<" + n + ">";
-            EXPECT_EQ(row(s, r, 2, 79), std::string(23, ' ') + label + std::string(5 - label.size(), ' ') +
-                                            "choice " + n)
+            EXPECT_EQ(row(s, r, 2, 79),
+                      std::string(23, ' ') + label + std::string(5 - label.size(), ' ') + "choice " + n)
                 << "row " << r;
         }
         EXPECT_EQ(s.bells_rung(), 0);
@@ -78,8 +82,8 @@ TEST(PanelMenu, BlankFieldsCoverOnlyTheirColumns) {
     const auto& s = run.platform.screen;
     // Title field: columns 10-44; item field: columns 30-64; the label is written over.
     EXPECT_EQ(row(s, 3, 2, 79), std::string(8, 'x') + "Short" + std::string(30, ' ') + std::string(35, 'x'));
-    EXPECT_EQ(row(s, 5, 2, 79), std::string(23, 'x') + "<1>xx" + "one" + std::string(32, ' ') +
-                                    std::string(15, 'x'));
+    EXPECT_EQ(row(s, 5, 2, 79),
+              std::string(23, 'x') + "<1>xx" + "one" + std::string(32, ' ') + std::string(15, 'x'));
     EXPECT_EQ(row(s, 4, 2, 79), std::string(78, 'x'));
 
     run.call([&](Platform& p) { panel_menu(p, 1, long_title, {"one"}); });
@@ -126,8 +130,8 @@ TEST(ShowScore, NumbersUpToThreeDigits) {
     VirtualRun run;
     run.call([](Platform& p) { show_score(p, 3, 999, 0, 100); });
     EXPECT_ROW(run.platform.screen, 3,
-               std::string(6, ' ') + "Left: 999" + std::string(17, ' ') + "Right:   0" + std::string(17, ' ') +
-                   "Wrong: 100");
+               std::string(6, ' ') + "Left: 999" + std::string(17, ' ') + "Right:   0" +
+                   std::string(17, ' ') + "Wrong: 100");
 }
 
 }  // namespace

@@ -132,15 +132,17 @@ TEST(ReadAnswerLine, DeleteAndLeftArrowEraseLikeBackspace) {
         run.backend.check([](const TextScreen& s) { EXPECT_EQ(s.cursor_column(), 31); });
         run.backend.type("lo\r");
         EXPECT_EQ(read_with(run, 35), "lo");
-        EXPECT_ROW(run.platform.screen, 17, "xx" + std::string(28, ' ') + "lo" + std::string(45, ' ') + "xxx");
+        EXPECT_ROW(run.platform.screen, 17,
+                   "xx" + std::string(28, ' ') + "lo" + std::string(45, ' ') + "xxx");
     }
 }
 
 TEST(ReadAnswerLine, OtherExtendedKeysAreIgnored) {
     VirtualRun run;
     run.backend.type("ab");
-    for (std::uint8_t scan : {key::scan::right, key::scan::home, key::scan::end, key::scan::up, key::scan::down,
-                              key::scan::f1, key::scan::f10, key::scan::f12, key::scan::insert})
+    for (std::uint8_t scan :
+         {key::scan::right, key::scan::home, key::scan::end, key::scan::up, key::scan::down, key::scan::f1,
+          key::scan::f10, key::scan::f12, key::scan::insert})
         run.backend.press_extended(scan);
     run.backend.check([](const TextScreen& s) { EXPECT_EQ(s.cursor_column(), 33); });
     run.backend.type("c\r");
@@ -154,7 +156,7 @@ TEST(AskYesNo, AnswersAndDefaults) {
         bool default_answer;
         bool result;
     } cases[] = {
-        {"\r", true, true}, {"y", true, true},   {"Y", true, true},   {"n", true, false},
+        {"\r", true, true}, {"y", true, true},    {"Y", true, true},  {"n", true, false},
         {"x", true, false}, {"\r", false, false}, {"y", false, true}, {"N", false, false},
     };
     for (const auto& c : cases) {
