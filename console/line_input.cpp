@@ -31,6 +31,9 @@ std::string edit_answer_at_cursor(Platform& p, int shown_limit, std::size_t keep
             continue;
         }
         if (k == key::enter) break;
+        // Other control keys (Ctrl-G, Escape, Tab ...) would ring, move or draw a glyph
+        // the answer cannot hold; they are ignored.
+        if (k < 32) continue;
         std::string converted = accent_to_display(std::string(1, shown.empty() ? ' ' : shown.back()) +
                                                   static_cast<char>(k));
         if (!shown.empty() && converted.size() == 1) {

@@ -150,6 +150,17 @@ TEST(ReadAnswerLine, OtherExtendedKeysAreIgnored) {
     EXPECT_ROW(run.platform.screen, 17, std::string(30, ' ') + "abc");
 }
 
+TEST(ReadAnswerLine, ControlKeysNeitherCountNorDraw) {
+    VirtualRun run;
+    run.backend.type("a\x07\x1B\tb").check([](const TextScreen& s) {
+        EXPECT_EQ(s.cursor_column(), 33);
+        EXPECT_EQ(s.bells_rung(), 0);
+    });
+    run.backend.type("\b\b\b\r");
+    EXPECT_EQ(read_with(run, 10), "");
+    EXPECT_ROW(run.platform.screen, 17, "");  // nothing before the answer was rubbed out
+}
+
 TEST(AskYesNo, AnswersAndDefaults) {
     struct Case {
         std::string keys;
