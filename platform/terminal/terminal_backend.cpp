@@ -10,18 +10,15 @@
 #include <langinfo.h>
 #include <clocale>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/cp437.h"
 #include "platform/platform.h"
+#include "platform/terminal/child_process.h"
 #include "platform/terminal/colours.h"
 #include "platform/terminal/key_translation.h"
 #include "platform/terminal/start_colours.h"
-
-extern char** environ;
 
 namespace qu {
 namespace {
@@ -213,11 +210,13 @@ bool TerminalBackend::read_one(const TextScreen& screen, KeyBuffer& keys, int ti
 void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
                            bool until_key) {
     check_signals();
-    present(screen);
+    // Taking the keys already typed is no wait: the screen is shown when the program
+    // really waits, so a half-drawn screen never goes out.
     if (!deadline && !until_key) {
         while (read_one(screen, keys, 0)) {}
         return;
     }
+    present(screen);
     for (;;) {
         if (until_key && !keys.empty()) return;
         int timeout_ms = 1000;  // waking once a second costs nothing and bounds any surprise
@@ -263,44 +262,10 @@ ChildResult TerminalBackend::run_child(const std::string& path, const std::strin
     sigaction(SIGQUIT, &ignore, &old_quit);
     sigaction(SIGTSTP, &dflt, &old_tstp);
 
+    // The drill starts in the launcher's current colours.
     std::string colours = std::string(start_colours_variable) + "=" + start_colours_text(attribute);
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, start_colours_variable, std::strlen(start_colours_variable)) != 0 ||
-            (*e)[std::strlen(start_colours_variable)] != '=')
-            env.push_back(*e);
-    env.push_back(colours.data());
-    env.push_back(nullptr);
+    ChildResult result = run_child_process(path, directory, {colours});
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults, empty;
-    sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTERM, SIGHUP}) sigaddset(&defaults, sig);
-    sigemptyset(&empty);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setsigmask(&attr, &empty);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
-    std::string program = path;
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = 0;
-    int err = posix_spawn(&pid, path.c_str(), &actions, &attr, argv, env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-
-    ChildResult result;
-    if (err != 0) {
-        result.dos_error = err == ENOENT || err == ENOTDIR ? 2 : err == ENOMEM || err == E2BIG ? 8
-                           : err == ENOEXEC                ? 11 : 5;
-    } else {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
     sigaction(SIGINT, &old_int, nullptr);
     sigaction(SIGQUIT, &old_quit, nullptr);
     sigaction(SIGTSTP, &old_tstp, nullptr);

@@ -1,0 +1,211 @@
+// QU_LANZA in a real terminal with the real QU_SEMAN: handing the terminal to a drill and
+// taking it back, the colours a drill inherits, and what the terminal is left with.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "testing/temp_folder.h"
+#include "testing/tmux_session.h"
+
+namespace qu::testing {
+namespace {
+
+// The launcher's menu with QU_SEMAN the only drill present.
+const char* const menu_text = "<2>  Change screen colors";
+
+// The process whose parent is `parent`, or 0.
+int child_of(int parent) {
+    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
+    int pid = 0;
+    children >> pid;
+    return pid;
+}
+
+// The text and background colour in force at `position` of a pane captured with its
+// colour sequences: the last SGR numbers for each, 39 and 49 being the terminal's own.
+struct Colours {
+    int text = 39, background = 49;
+    bool operator==(const Colours&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Colours& c) { return out << c.text << "/" << c.background; }
+
+Colours colours_at(const std::string& pane, std::size_t position) {
+    Colours c;
+    for (std::size_t at = pane.find("\033["); at < position; at = pane.find("\033[", at + 1)) {
+        std::size_t end = pane.find('m', at);
+        if (end == std::string::npos || end > position) break;
+        std::stringstream numbers(pane.substr(at + 2, end - at - 2));
+        for (std::string item; std::getline(numbers, item, ';');) {
+            int n = item.empty() ? 0 : std::stoi(item);
+            if (n == 0) c = {};
+            else if ((n >= 30 && n <= 39) || (n >= 90 && n <= 97)) c.text = n;
+            else if ((n >= 40 && n <= 49) || (n >= 100 && n <= 107)) c.background = n;
+        }
+    }
+    return c;
+}
+
+Colours colours_of(const std::string& pane, const std::string& text) {
+    std::size_t at = pane.find(text);
+    EXPECT_NE(at, std::string::npos) << text << " not in\n" << pane;
+    return colours_at(pane, at);
+}
+
+const Colours green_on_blue{32, 44};
+
+// A folder with the launcher and QU_SEMAN from the build's suite, and nothing else.
+struct LauncherInTmux : ::testing::Test {
+    TempFolder folder;
+    std::unique_ptr<TmuxSession> tmux;
+
+    void SetUp() override {
+        for (const char* name : {"qu_lanza", "qu_seman"})
+            ASSERT_EQ(::symlink((suite_folder() + "/" + name).c_str(), (folder.path() + "/" + name).c_str()), 0);
+    }
+    void start(const std::string& program = "qu_lanza") {
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/" + program, folder.path());
+        ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
+    }
+    void start_drill() {
+        tmux->send_keys({"Enter"});
+        ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS")) << tmux->capture();
+    }
+    // The launcher has taken the terminal back and repainted all of it.
+    void expect_menu_back() {
+        ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
+        std::string screen = tmux->capture();
+        EXPECT_EQ(screen.find("SPANISH DAYS"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("Start Quiz"), std::string::npos) << screen;
+    }
+    // Waits for `wanted` and fails when `unwanted` shows on any screen before it.
+    void expect_before(const std::string& wanted, const std::string& unwanted, double timeout_seconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout_seconds);
+        for (;;) {
+            std::string screen = tmux->capture();
+            ASSERT_EQ(screen.find(unwanted), std::string::npos) << screen;
+            if (screen.find(wanted) != std::string::npos) break;
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no " << wanted << " in\n" << screen;
+        }
+        ASSERT_TRUE(tmux->wait_for_text(wanted));
+    }
+    // The launcher's menu works: the colour dialog opens and closes, and Quit ends it.
+    void expect_launcher_ends_normally() {
+        tmux->send_text("2");
+        ASSERT_TRUE(tmux->wait_for_text("Color of letters:")) << tmux->capture();
+        tmux->send_keys({"Enter"});
+        ASSERT_TRUE(tmux->wait_for_text("Selected White text")) << tmux->capture();
+        tmux->send_keys({"Enter"});
+        ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
+        tmux->send_text("3");
+        ASSERT_TRUE(tmux->wait_for_text("Thank you for practising.")) << tmux->capture();
+        EXPECT_EQ(tmux->wait_for_exit(10), 0);
+    }
+};
+
+TEST_F(LauncherInTmux, TheDrillRunsAndQuitsWithoutCreditsAndTheMenuComesBack) {
+    start();
+    EXPECT_NE(tmux->capture().find("<1>  [ Days of the week ]"), std::string::npos);
+    start_drill();
+    tmux->send_text("3");  // the drill's Quit
+    // The launcher is beside the drill, so the credits are left to the launcher.
+    expect_before(menu_text, "Thank you for practising.");
+    expect_menu_back();
+    expect_launcher_ends_normally();
+}
+
+TEST_F(LauncherInTmux, ColoursChosenInTheLauncherShowInTheDrill) {
+    start();
+    tmux->send_text("2");
+    ASSERT_TRUE(tmux->wait_for_text("Color of letters:"));
+    tmux->send_text("3");  // green letters
+    ASSERT_TRUE(tmux->wait_for_text("Selected Green text"));
+    tmux->send_text("2");  // on blue
+    ASSERT_TRUE(tmux->wait_for_text(menu_text));
+    EXPECT_EQ(colours_of(tmux->capture(true), "QUINTARO"), green_on_blue);
+
+    start_drill();
+    EXPECT_EQ(colours_of(tmux->capture(true), "SPANISH DAYS"), green_on_blue);
+    EXPECT_EQ(colours_of(tmux->capture(true), "Read instructions"), green_on_blue);
+}
+
+TEST_F(LauncherInTmux, LeavingShowsTheCreditsAndLeavesTheTerminalInItsOwnColoursAndSane) {
+    // A shell around the launcher compares the terminal's settings before and after.
+    std::string wrapper = folder.write_file(
+        "around_launcher",
+        "#!/bin/sh\n"
+        "settings=$(stty -g)\n"
+        "./qu_lanza\n"
+        "code=$?\n"
+        "if [ \"$(stty -g)\" = \"$settings\" ]; then state=same; else state=changed; fi\n"
+        "echo \"launcher ended with $code, terminal settings $state\"\n"
+        "read line\n");  // keeps the pane, and what it shows, until Return
+    ::chmod(wrapper.c_str(), 0755);
+    start("around_launcher");
+    tmux->send_text("2");
+    ASSERT_TRUE(tmux->wait_for_text("Color of letters:"));
+    tmux->send_text("3");  // green letters on blue, so that leaving has something to undo
+    ASSERT_TRUE(tmux->wait_for_text("Selected Green text"));
+    tmux->send_text("2");
+    ASSERT_TRUE(tmux->wait_for_text(menu_text));
+    tmux->send_text("3");
+    ASSERT_TRUE(tmux->wait_for_text("Thank you for practising.")) << tmux->capture();
+    ASSERT_TRUE(tmux->wait_for_text("launcher ended with 0, terminal settings same")) << tmux->capture();
+    std::string after = tmux->capture(true);
+    EXPECT_EQ(after.find("QUINTARO"), std::string::npos) << after;  // the program's own screen is gone
+    EXPECT_EQ(colours_of(after, "launcher ended"), Colours{}) << after;
+    tmux->send_keys({"Enter"});  // the shell reads it in its own line mode
+    EXPECT_EQ(tmux->wait_for_exit(10), 0);
+}
+
+TEST_F(LauncherInTmux, NoDrillPresentLeavesTheMessageReadableAfterTheEnd) {
+    ::unlink((folder.path() + "/qu_seman").c_str());
+    // The shell keeps the pane, and what it shows, after the launcher's quick end.
+    std::string wrapper = folder.write_file("around_launcher",
+                                            "#!/bin/sh\n"
+                                            "./qu_lanza\n"
+                                            "echo \"launcher ended with $?\"\n"
+                                            "read line\n");
+    ::chmod(wrapper.c_str(), 0755);
+    tmux = std::make_unique<TmuxSession>(wrapper, folder.path());
+    ASSERT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
+    std::string screen = tmux->capture();
+    auto message = screen.find("There are no program files in this directory.\n"
+                               "Please re-start with the program files in the default\n"
+                               "drive and directory.\n");
+    EXPECT_NE(message, std::string::npos) << screen;
+    EXPECT_LT(message, screen.find("launcher ended with 0"));
+    EXPECT_EQ(screen.find("Thank you for practising."), std::string::npos);
+    tmux->send_keys({"Enter"});
+    EXPECT_EQ(tmux->wait_for_exit(10), 0);
+}
+
+// Ctrl-C ends the drill, which restores the terminal itself; Ctrl-\ ends it without that.
+TEST_F(LauncherInTmux, CtrlCAndCtrlBackslashEndOnlyTheDrill) {
+    for (const char* key : {"C-c", "C-\\"}) {
+        SCOPED_TRACE(key);
+        start();
+        start_drill();
+        tmux->send_keys({key});
+        expect_menu_back();
+        expect_launcher_ends_normally();
+    }
+}
+
+TEST_F(LauncherInTmux, ADrillKilledOutrightLeavesTheLauncherWorking) {
+    start();
+    start_drill();
+    int drill = child_of(tmux->pane_pid());
+    ASSERT_GT(drill, 0);
+    ASSERT_EQ(::kill(drill, SIGKILL), 0);
+    expect_menu_back();
+    expect_launcher_ends_normally();
+}
+
+}  // namespace
+}  // namespace qu::testing

@@ -1,0 +1,4 @@
+#include "launcher/launcher.h"
+#include "platform/terminal/terminal_main.h"
+
+int main() { return qu::run_on_terminal(qu::run_launcher); }

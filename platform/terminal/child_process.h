@@ -1,0 +1,24 @@
+// Starting another program and waiting for it, the POSIX part alone: no terminal is
+// involved, so it can be tried against real files. Never goes through a shell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace qu {
+
+// The DOS error number for the errno of a failed start: 2 file not found, 5 access
+// denied, 8 not enough memory, 11 bad format.
+int dos_error_for_start(int err);
+
+// Starts the executable `path` in `directory` with no arguments and waits for its end.
+// The child gets this process's environment with `settings` ("NAME=value") added or
+// replacing the variable of that name, an empty signal mask, and the default action for
+// the signals a terminal sends, whatever this process does with them. A child that
+// crashes or is killed ends with exit code 128 + the signal.
+ChildResult run_child_process(const std::string& path, const std::string& directory,
+                              const std::vector<std::string>& settings = {});
+
+}  // namespace qu
