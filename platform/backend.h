@@ -33,10 +33,11 @@ public:
     virtual Centis monotonic_now() = 0;
     virtual LocalTime local_time() = 0;
 
-    // Runs `path` (a native executable, already resolved) in `directory` with no arguments,
-    // handing the terminal over and taking it back; the screen is shown again afterwards.
-    virtual ChildResult run_child(const std::string& path, const std::string& directory,
-                                  std::uint8_t attribute) = 0;
+    // Shows the screen, then runs `path` (a native executable, already resolved) in
+    // `directory` with no arguments and the screen's current colours, handing the
+    // terminal over and taking it back; the screen is shown again afterwards.
+    virtual ChildResult run_child(const TextScreen& screen, const std::string& path,
+                                  const std::string& directory) = 0;
 
     // Called once when the program ends, before `message` (if any) goes to standard error.
     virtual void shut_down() = 0;

@@ -72,7 +72,7 @@ bool Platform::wait_for_key_until(Centis deadline) {
 }
 
 ChildResult Platform::run_child(const std::string& native_path) {
-    return backend_.run_child(native_path, files.current_directory(), screen.attribute());
+    return backend_.run_child(screen, native_path, files.current_directory());
 }
 
 void Platform::end_program(int exit_code) { throw ProgramEnd{exit_code, {}}; }

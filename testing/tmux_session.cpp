@@ -55,10 +55,10 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
     std::string command = "cd " + quoted(directory) + " && exec env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8";
     for (const auto& [name, value] : environment) command += " " + quoted(name + "=" + value);
     command += " " + quoted(program);
-    tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows),
-          "sh", "-c", command});
-    tmux({"set-option", "-g", "remain-on-exit", "on"});
-    tmux({"set-option", "-g", "status", "off"});
+    // The options are set before the pane starts, so a program that ends at once keeps its pane.
+    tmux({"-f", "/dev/null", "start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
+          "set-option", "-g", "status", "off", ";", "new-session", "-d", "-x", std::to_string(columns), "-y",
+          std::to_string(rows), "sh", "-c", command});
     tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 

@@ -249,8 +249,11 @@ LocalTime TerminalBackend::local_time() {
             tm.tm_hour,        tm.tm_min,     tm.tm_sec,  static_cast<int>(ms / 10)};
 }
 
-ChildResult TerminalBackend::run_child(const std::string& path, const std::string& directory,
-                                       std::uint8_t attribute) {
+ChildResult TerminalBackend::run_child(const TextScreen& screen, const std::string& path,
+                                       const std::string& directory) {
+    // The learner sees the screen as it stands (the loading line) before the drill draws.
+    present(screen);
+    std::uint8_t attribute = screen.attribute();
     def_prog_mode();
     endwin();
     // While the child runs it owns the terminal: Ctrl-C and Ctrl-\ are its business, and

@@ -21,8 +21,8 @@ public:
               bool until_key) override;
     Centis monotonic_now() override;
     LocalTime local_time() override;
-    ChildResult run_child(const std::string& path, const std::string& directory,
-                          std::uint8_t attribute) override;
+    ChildResult run_child(const TextScreen& screen, const std::string& path,
+                          const std::string& directory) override;
     void shut_down() override;
 
 private:

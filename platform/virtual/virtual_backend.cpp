@@ -118,10 +118,11 @@ LocalTime VirtualBackend::local_time() {
     return t;
 }
 
-ChildResult VirtualBackend::run_child(const std::string& path, const std::string& directory,
-                                      std::uint8_t attribute) {
-    children.push_back({path, directory, attribute});
-    TextScreen child_screen(attribute);
+ChildResult VirtualBackend::run_child(const TextScreen& screen, const std::string& path,
+                                      const std::string& directory) {
+    last_screen = &screen;
+    children.push_back({path, directory, screen.attribute()});
+    TextScreen child_screen(screen.attribute());
     return child_handler(children.back(), child_screen);
 }
 

@@ -55,8 +55,8 @@ public:
               bool until_key) override;
     Centis monotonic_now() override { return now_; }
     LocalTime local_time() override;
-    ChildResult run_child(const std::string& path, const std::string& directory,
-                          std::uint8_t attribute) override;
+    ChildResult run_child(const TextScreen& screen, const std::string& path,
+                          const std::string& directory) override;
     void shut_down() override { shut_down_ = true; }
 
     // The screen of the program at its last wait (set on every wait).
