@@ -147,8 +147,8 @@ void TerminalBackend::present(const TextScreen& screen) {
         erase();
         clearok(curscr, TRUE);
     }
-    // A 40-column screen sits in the middle; the columns beside it are blank in the
-    // current background.
+    // A 40-column screen sits in the middle; the columns beside it are blanks in the
+    // current colours, so with the normal colours they take the terminal's own background.
     int offset = screen.width() == 40 ? 20 : 0;
     cchar_t line[max_screen_columns];
     for (int r = 1; r <= screen_rows; ++r) {
@@ -156,7 +156,7 @@ void TerminalBackend::present(const TextScreen& screen) {
             int logical = c - offset + 1;
             Cell cell = (logical >= 1 && logical <= screen.width())
                             ? screen.cell(logical, r)
-                            : Cell{' ', static_cast<std::uint8_t>(screen.attribute() & 0x70)};
+                            : Cell{' ', screen.attribute()};
             TerminalColour colour = terminal_colour(cell.attribute, COLORS);
             wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.code)), 0};
             setcchar(&line[c], text, colour.bold ? A_BOLD : A_NORMAL, colour_pair(cell.attribute),

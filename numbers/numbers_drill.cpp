@@ -1,0 +1,118 @@
+#include "numbers/numbers_drill.h"
+
+#include <string_view>
+
+#include "console/accent.h"
+#include "console/line_input.h"
+#include "console/screen_kit.h"
+#include "numbers/whole_number.h"
+
+namespace qu {
+namespace {
+
+// The instructions page: the body from column 10 of rows 4-22, rows 9, 14 and 21 blank.
+struct InstructionLine {
+    int row;
+    std::string text;
+};
+
+const InstructionLine instruction_lines[] = {
+    {4, "This program gives you practice with the Spanish words for the"},
+    {5, "numbers from cero to noventa y nueve."},
+    {6, "You may choose the largest number used in the questions, or keep"},
+    {7, "the usual largest number, 99. If you are just beginning, you may"},
+    {8, "like to choose 10."},
+    {10, "The questions are chosen at random. Some show a number in Spanish"},
+    {11, std::string("words and ask for its numeral (el n") + cp::u_acute + "mero), which you type"},
+    {12, "in digits. Others ask you to add, subtract or multiply two numbers;"},
+    {13, "you type the result in Spanish words."},
+    {15, "Capital letters and accents count in your answers. Type an accent"},
+    {16, std::string("as an apostrophe after its vowel: veintise'is gives veintis") + cp::e_acute + "is."},
+    {17, "If you give up, type ? and the answer is shown for a moment."},
+    {18, "F1 or the up arrow brings back your last answer, and the right"},
+    {19, "arrow brings it back one letter at a time."},
+    {20, "To quit at any prompt, type q and press Enter."},
+    {22, "Good luck!"},
+};
+
+void seed_from_clock(Platform& p, NumbersDrill& drill) {
+    drill.random = Random::from_time_of_day(p.local_time());
+}
+
+}  // namespace
+
+void set_text_mode(Platform& p, const NumbersDrill& drill, int mode) {
+    p.screen.set_mode(mode);
+    p.screen.set_attribute(drill.start_attribute);
+    p.screen.clear();
+}
+
+char numbers_menu(Platform& p, const NumbersDrill& drill) {
+    const ItemList items = {
+        "Read instructions",
+        "[ Start Number Test ]",
+        "Change largest number  (now" + right_aligned(drill.largest_number, 3) + ")",
+        "Quit",
+    };
+    std::string choice = "0";
+    draw_screen_frame(p);
+    while (std::string_view("1234\\Qq").find(choice.front()) == std::string_view::npos) {
+        choice = option_menu(p, 4, "SPANISH NUMBERS", items);
+        if (choice.empty()) choice = "2";
+    }
+    return choice.front();
+}
+
+void choose_largest_number(Platform& p, NumbersDrill& drill) {
+    open_split_screen(p);
+    for (;;) {
+        center_line(p, "Enter the largest number", 3);
+        center_line(p, "included in the test.", 4);
+        center_line(p, "This must be no larger than " + right_aligned(99, 3), 7);
+        center_line(p, "Current value is " + right_aligned(drill.largest_number, 3), 11);
+        std::string answer = read_answer_line(p, 40);
+        if (answer.empty()) return;
+        std::optional<long> number = read_whole_number(answer);
+        if (number && *number >= 0 && *number <= 99) {
+            drill.largest_number = static_cast<int>(*number);
+            return;
+        }
+    }
+}
+
+void show_numbers_instructions(Platform& p, const NumbersDrill& drill) {
+    const int noted_mode = p.screen.mode();
+    bool black_and_white = noted_mode == 0 || noted_mode == 2 || noted_mode == 7;
+    set_text_mode(p, drill, black_and_white ? 2 : 3);
+    write_at(p, 29, 2, "SPANISH MATH");
+    for (const auto& line : instruction_lines) write_at(p, 10, line.row, line.text);
+    write_at(p, 24, 24, "PRESS ENTER TO CONTINUE");
+    write_at(p, 1, 25, std::string(36, ' '));
+    p.read_line();
+    set_text_mode(p, drill, noted_mode);
+}
+
+void run_numbers_drill(Platform& p) {
+    NumbersDrill drill;
+    drill.start_mode = p.screen.mode();
+    drill.start_attribute = p.screen.attribute();
+    seed_from_clock(p, drill);
+    // Seeding again a random number of times more, as the drill always has.
+    for (int more = drill.random.below(99); more > 0; --more) seed_from_clock(p, drill);
+    p.screen.clear();
+    for (;;) {
+        set_text_mode(p, drill, drill.start_mode);
+        seed_from_clock(p, drill);
+        for (char choice = numbers_menu(p, drill); choice != '2'; choice = numbers_menu(p, drill)) {
+            if (choice == '1')
+                show_numbers_instructions(p, drill);
+            else if (choice == '3')
+                choose_largest_number(p, drill);
+            else
+                finish_run(p, {}, [&] { set_text_mode(p, drill, drill.start_mode); });
+        }
+        run_numbers_test(p, drill);
+    }
+}
+
+}  // namespace qu

@@ -1,0 +1,4 @@
+#include "numbers/numbers_drill.h"
+#include "platform/terminal/terminal_main.h"
+
+int main() { return qu::run_on_terminal(qu::run_numbers_drill); }
