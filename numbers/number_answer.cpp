@@ -49,7 +49,8 @@ void read_number_answer(Platform& p, std::string& answer) {
             continue;
         }
         if (k != key::extended) {
-            take_key(p, line, k);
+            // Control keys other than the editing ones have no place in a number word.
+            if (k >= 32) take_key(p, line, k);
             continue;
         }
         switch (p.read_key()) {

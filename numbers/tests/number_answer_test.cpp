@@ -49,6 +49,7 @@ TEST(NumberAnswer, RecallAndEditingKeys) {
         {"the 21st character is not taken", "", "abcdefghijklmnopqrstu", "abcdefghijklmnopqrst"},
         {"nor a 21st recalled one", "abcdefghijklmnopqrst", f1 + "u" + right, "abcdefghijklmnopqrst"},
         {"an accent on the 20th character", "", "abcdefghijklmnopqrse'", "abcdefghijklmnopqrsé"},
+        {"control keys are ignored", "", "d\x07o\x1B\ts", "dos"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
