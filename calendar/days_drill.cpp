@@ -110,13 +110,8 @@ void run_days_drill(Platform& p) {
     LocalTime now = p.local_time();
     drill.start_weekday = now.weekday;
     drill.random = Random::from_time_of_day(now);
-    for (;;) {
-        switch (days_menu(p)) {
-        case '1': show_days_instructions(p); break;
-        case '2': days_quiz(p, drill); break;
-        default: finish_run(p);
-        }
-    }
+    run_calendar_menu_loop(
+        p, [&] { return days_menu(p); }, [&] { show_days_instructions(p); }, [&] { days_quiz(p, drill); });
 }
 
 }  // namespace qu

@@ -15,6 +15,17 @@ char calendar_menu(Platform& p, std::string_view title, const ItemList& items) {
     }
 }
 
+void run_calendar_menu_loop(Platform& p, const std::function<char()>& menu,
+                            const std::function<void()>& instructions, const std::function<void()>& quiz) {
+    for (;;) {
+        switch (menu()) {
+        case '1': instructions(); break;
+        case '2': quiz(); break;
+        default: finish_run(p);
+        }
+    }
+}
+
 void show_calendar_instructions(Platform& p, std::string_view title, int first_row,
                                 const ItemList& lines, int press_return_row, int input_row) {
     p.screen.clear();

@@ -122,13 +122,8 @@ void run_months_drill(Platform& p) {
     drill.current_month = now.month;
     reset_month_pool(drill.pool);
     drill.random = Random::from_time_of_day(now);
-    for (;;) {
-        switch (months_menu(p)) {
-        case '1': show_months_instructions(p); break;
-        case '2': months_quiz(p, drill); break;
-        default: finish_run(p);
-        }
-    }
+    run_calendar_menu_loop(
+        p, [&] { return months_menu(p); }, [&] { show_months_instructions(p); }, [&] { months_quiz(p, drill); });
 }
 
 }  // namespace qu
