@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/text_screen.h"
 
 namespace qu {
@@ -27,6 +28,7 @@ public:
 
     TextScreen screen;
     FileSystem files;
+    MemoryBudget memory;
 
     // Keyboard. An extended key is read as 0, then its scan code.
     bool key_pressed();

@@ -1,0 +1,68 @@
+// The data files of a word-based drill: the list offered to the learner (from the
+// family's configuration file, or the files carrying the family's prefix), the drive and
+// directory dialogs, and the stack of directories changed back to at the end.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace qu {
+
+constexpr int max_data_files = 99;
+constexpr std::size_t data_file_field_capacity = 35;
+
+struct DataFileEntry {
+    std::string name;   // opened relative to the current directory; at most 35 characters
+    std::string title;  // shown when files are listed; the name when no title was given
+};
+
+// At most 99 entries; position p (1-based) is entries[p - 1]. Each entry is charged to
+// the platform's memory budget while it is in a list.
+struct DataFileList {
+    std::vector<DataFileEntry> entries;
+    int count() const { return static_cast<int>(entries.size()); }
+    const DataFileEntry& at(int position) const { return entries[position - 1]; }
+};
+
+// What tells a family's data files apart.
+struct DataFileFamily {
+    std::string_view config_file;  // "Qu_Conju.CFG", "Qu_PALAB.CFG"
+    std::string_view prefix;       // "QCJ", "VOC"
+    bool sort_listing;             // the vocabulary drills sort a prefix listing
+};
+inline constexpr DataFileFamily verb_files{"Qu_Conju.CFG", "QCJ", false};
+inline constexpr DataFileFamily vocab_files{"Qu_PALAB.CFG", "VOC", true};
+
+// The directories to change back to at the end, the starting one first (bottom).
+// Each is a full DOS path with its drive letter, as the platform reports it.
+using DirectoryStack = std::vector<std::string>;
+
+// Empties `list` (giving its entries back to the memory budget).
+void clear_data_files(Platform& p, DataFileList& list);
+// Fills `list` from the configuration file, dropping entries that name no existing
+// file; the result is the count (0: absent, unreadable or naming nothing that exists).
+int read_config_file(Platform& p, std::string_view config_name, DataFileList& list);
+// Fills `list` with the regular files "<prefix>*.DAT" in the platform's search order.
+int list_data_files(Platform& p, DataFileList& list, std::string_view prefix);
+void sort_data_files(DataFileList& list);
+// read_config_file, else list_data_files (sorted when the family says so).
+int find_data_files(Platform& p, const DataFileFamily& family, DataFileList& list);
+
+// The number of the highest existing drive (A = 1), never past Z.
+int count_drives(Platform& p);
+// The drive menu and the subdirectory prompt. Pushes a drive's directory on `stack`
+// before it first moves to that drive.
+void choose_data_directory(Platform& p, DirectoryStack& stack);
+// Offers a change of drive or directory until data files are found (true, `list`
+// rebuilt) or the learner quits (false).
+bool no_data_files_dialog(Platform& p, DataFileList& list, DirectoryStack& stack,
+                          const DataFileFamily& family);
+
+DirectoryStack init_directory_stack(Platform& p);
+// Changes back to each recorded directory, the most recent first, and empties the stack.
+void restore_directories(Platform& p, DirectoryStack& stack);
+
+}  // namespace qu
