@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "platform/text_encoding.h"
 
 namespace qu {
 namespace {
@@ -91,30 +92,33 @@ std::optional<TextFile> TextFile::open(Platform& platform, const std::string& do
 TextFile::TextFile(Platform& platform, std::FILE* file, std::string name)
     : platform_(&platform), file_(file), name_(std::move(name)) {}
 
-int TextFile::next() {
-    int c = std::fgetc(file_.get());
-    if (c == EOF && std::ferror(file_.get())) {
+// The encoding is a property of the whole file, so the whole file is read at once.
+void TextFile::load() {
+    std::string bytes;
+    char buffer[16384];
+    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, file_.get())) bytes.append(buffer, got);
+    if (std::ferror(file_.get())) {
         int err = errno;
         platform_->fail("Error reading " + name_ + ": " + std::strerror(err) + " (error " +
                         std::to_string(err) + ")");
     }
-    return c;
+    file_.reset();
+    text_ = decode_text_file(bytes);
 }
 
 int TextFile::peek() {
-    int c = next();
-    if (c != EOF) std::ungetc(c, file_.get());
-    return c;
+    if (file_) load();
+    return next_ < text_.size() ? static_cast<std::uint8_t>(text_[next_]) : -1;
 }
 
 bool TextFile::at_end() {
     int c = peek();
-    return c == EOF || c == end_of_file_mark;
+    return c < 0 || c == end_of_file_mark;
 }
 
 std::optional<std::uint8_t> TextFile::read_char() {
     if (at_end()) return std::nullopt;
-    return static_cast<std::uint8_t>(next());
+    return static_cast<std::uint8_t>(text_[next_++]);
 }
 
 std::optional<std::string> TextFile::read_line() {
@@ -122,11 +126,11 @@ std::optional<std::string> TextFile::read_line() {
     std::string line;
     for (;;) {
         int c = peek();
-        if (c == EOF || c == end_of_file_mark) return line;
-        next();
+        if (c < 0 || c == end_of_file_mark) return line;
+        ++next_;
         if (c == '\n') return line;
         if (c == '\r') {
-            if (peek() == '\n') next();
+            if (peek() == '\n') ++next_;
             return line;
         }
         if (line.size() < max_line_length) line.push_back(static_cast<char>(c));

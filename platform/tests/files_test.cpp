@@ -53,5 +53,21 @@ TEST(TextFile, LastLineWithoutLineEndAndCharacters) {
     EXPECT_FALSE(TextFile::open(run.platform, "DIR.DAT"));
 }
 
+// A UTF-8 file is read as code page 437 whichever line ends it uses.
+TEST(TextFile, Utf8FilesAreReadAsCodePage437WithAnyLineEnd) {
+    for (const std::string line_end : {"\r\n", "\n", "\r"}) {
+        VirtualRun run;
+        run.folder.write_file("U.DAT", "\xEF\xBB\xBF" "uno" + line_end + "ma\xC3\xB1" "ana" + line_end + line_end + "fin");
+        auto file = TextFile::open(run.platform, "U.DAT");
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->read_char(), 'u') << "after a byte-order mark";
+        EXPECT_EQ(file->read_line(), "no");
+        EXPECT_EQ(file->read_line(), "ma\xA4" "ana");
+        EXPECT_EQ(file->read_line(), "");
+        EXPECT_EQ(file->read_line(), "fin");
+        EXPECT_TRUE(file->at_end());
+    }
+}
+
 }  // namespace
 }  // namespace qu
