@@ -1,11 +1,14 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+DEB_BUILD := build-deb
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FRONT_PROGRAM := $(if $(wildcard launcher/CMakeLists.txt),qu_lanza,qu_seman)
 
-.PHONY: run test test-sanitize bench build deps clean
+PREFIX ?= /usr/local
+
+.PHONY: run test test-sanitize bench build deps clean install deb
 
 deps:
 	@bash scripts/ensure-deps.sh
@@ -29,5 +32,20 @@ test-sanitize: deps
 bench: build
 	$(BUILD)/bench/quintaro_bench $(BUILD)/suite
 
+# The suite under $(PREFIX)/lib/quintaro and the quintaro command in $(PREFIX)/bin;
+# DESTDIR=folder installs into a staging folder instead.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# The Debian package in $(DEB_BUILD)/package, checked with lintian. Its own build links
+# the system's shared ncursesw, as Debian wants.
+deb: deps
+	@bash scripts/ensure-deps.sh deb
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUINTARO_STATIC_NCURSES=OFF $(CMAKE_FLAGS)
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	rm -f $(DEB_BUILD)/package/*.deb
+	cd $(DEB_BUILD) && cpack -G DEB
+	lintian --fail-on error $(DEB_BUILD)/package/*.deb
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(DEB_BUILD)

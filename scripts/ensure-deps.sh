@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build and the tests need are installed. As root it
 # installs what is missing with apt-get; otherwise it stops with the exact command to run.
+# With the argument "deb", also what `make deb` needs to build and check the package.
 set -euo pipefail
 
 packages=(g++ cmake make libncurses-dev libgtest-dev tmux)
+if [[ "${1:-}" == deb ]]; then
+  packages+=(dpkg-dev lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,52 @@
+#!/bin/sh
+# Starts the Quintaro launcher, or one drill, in the installed suite folder, where the
+# programs find their word lists and each other. The argument only ever picks one of the
+# known programs: it never becomes part of a path or a command.
+set -u
+
+usage() {
+    echo "Usage: quintaro [DRILL]"
+    echo "Without DRILL, starts the launcher. DRILL is one of:"
+    echo "  tiempos     qu_tiemp   timed test of verb tenses"
+    echo "  conjugar    qu_conju   verb forms"
+    echo "  generos     qu_gener   timed test of noun genders"
+    echo "  palabras    qu_palab   vocabulary"
+    echo "  numeros     qu_numer   numbers and arithmetic"
+    echo "  semana      qu_seman   days of the week"
+    echo "  calendario  qu_calen   months of the year"
+}
+
+program=qu_lanza
+if [ $# -gt 1 ]; then
+    usage >&2
+    exit 2
+fi
+if [ $# -eq 1 ]; then
+    case $(printf '%s' "$1" | tr 'A-Z' 'a-z') in
+        tiempos | qu_tiemp) program=qu_tiemp ;;
+        conjugar | qu_conju) program=qu_conju ;;
+        generos | "géneros" | qu_gener) program=qu_gener ;;
+        palabras | qu_palab) program=qu_palab ;;
+        numeros | "números" | qu_numer) program=qu_numer ;;
+        semana | qu_seman) program=qu_seman ;;
+        calendario | qu_calen) program=qu_calen ;;
+        lanza | qu_lanza) program=qu_lanza ;;
+        -h | --help) usage; exit 0 ;;
+        *)
+            name=$(printf '%s' "$1" | tr -d '[:cntrl:]')
+            echo "quintaro: no drill is called \"$name\"." >&2
+            usage >&2
+            exit 2
+            ;;
+    esac
+fi
+
+# The suite folder lies beside bin/ under the same prefix, wherever that was installed.
+here=$(dirname "$(readlink -f "$0")")
+suite=$(cd "$here/../lib/quintaro" 2>/dev/null && pwd -P)
+if [ -z "$suite" ] || [ ! -x "$suite/$program" ]; then
+    echo "quintaro: $program is not installed in $here/../lib/quintaro." >&2
+    exit 1
+fi
+cd "$suite" || exit 1
+exec "./$program"
