@@ -5,17 +5,13 @@
 #include "console/screen_kit.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
+#include "testing/text.h"
 
 namespace qu {
 namespace {
 
+using testing::repeat;
 using testing::VirtualRun;
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 TEST(CenterLine, BlanksColumns3To77AndCentresTheText) {
     VirtualRun run;
