@@ -28,6 +28,7 @@ test-sanitize: deps
 
 bench: build
 	$(BUILD)/bench/quintaro_bench $(BUILD)/suite
+	$(BUILD)/bench/quintaro_countdown_bench $(BUILD)/bench/countdown_probe
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -71,6 +71,9 @@ std::uint8_t timed_key_answer(Platform& p, int answer_centis) {
         if (text != shown) {
             write_at(p, countdown.column, countdown_row, text);
             center_line(p, " ", countdown_row + 1);
+            // The cursor waits just past the bar, next to the cell that vanishes next, so
+            // the terminal is sent a short hop and a blank for each change.
+            p.screen.go_to(countdown.column + static_cast<int>(bar_length), countdown_row);
             shown = std::move(text);
         }
         // Sleep until the first shorter bar that looks different (a blank dropped from
