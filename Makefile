@@ -29,6 +29,7 @@ test-sanitize: deps
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target quintaro_bench
 	$(BUILD)/bench/quintaro_bench $(BUILD)/suite
+	$(BUILD)/bench/quintaro_countdown_bench $(BUILD)/bench/countdown_probe
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
