@@ -61,11 +61,11 @@ int run_settings_dialog(Platform& p, const SettingsDialog& d) {
     char digit = 0;
     if (d.full_screen) {
         draw_screen_frame(p);
-        while (!digit) digit = chosen_digit(d, option_menu(p, d.count, d.title, items));
+        while (!digit) digit = chosen_digit(d, option_menu(p, d.title, items));
     } else {
         open_split_screen(p);
         while (!digit) {
-            panel_menu(p, d.count, d.title, items);
+            panel_menu(p, d.title, items);
             digit = chosen_digit(d, read_answer_line(p, d.input_limit));
         }
     }
