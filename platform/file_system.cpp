@@ -27,6 +27,10 @@ std::string trimmed_folder(std::string folder) {
     return folder;
 }
 
+bool is_program_name(const std::string& name) {
+    return name.size() > 4 && native::dos_upper(name.substr(name.size() - 4)) == ".EXE";
+}
+
 std::string parent_of(const std::string& folder) {
     auto slash = folder.rfind('/');
     return slash == 0 || slash == std::string::npos ? "/" : folder.substr(0, slash);
@@ -113,6 +117,8 @@ std::optional<FileSystem::Place> FileSystem::locate(const std::string& dos_path)
             if (path != d.root) path = parent_of(path);
             continue;
         }
+        // "NAME.EXE" stands for the native executable without an extension.
+        if (rest.empty() && is_program_name(component)) component.resize(component.size() - 4);
         auto next = find_entry(path, component);
         if (!next) return std::nullopt;
         path = *next;
@@ -137,15 +143,15 @@ std::optional<std::string> FileSystem::resolve(const std::string& dos_name) cons
 }
 
 std::string FileSystem::program_path(const std::string& dos_name) const {
+    if (auto path = resolve(dos_name)) return *path;
+    // Not there: the path it would have, "NAME.EXE" as the native "name".
     std::string name = dos_name;
     for (char& c : name)
         if (c == '\\') c = '/';
-    auto dot = name.rfind('.');
-    if (dot != std::string::npos && native::dos_upper(name.substr(dot)) == ".EXE") {
-        name.erase(dot);
+    if (is_program_name(name)) {
+        name.resize(name.size() - 4);
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (auto path = resolve(name)) return *path;
     return !name.empty() && name.front() == '/' ? name : native::join(current_directory(), name);
 }
 

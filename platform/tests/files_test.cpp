@@ -20,6 +20,8 @@ TEST(FileSystem, NamesMatchIgnoringCaseAndProgramsMapToNativeNames) {
     EXPECT_EQ(files.resolve("words\\"), run.folder.path() + "/WORDS");
     EXPECT_EQ(files.resolve("missing.dat"), std::nullopt);
     EXPECT_EQ(files.program_path("QU_SEMAN.EXE"), run.folder.path() + "/qu_seman");
+    EXPECT_EQ(files.program_path("QU_CALEN.EXE"), run.folder.path() + "/qu_calen");
+    EXPECT_TRUE(files.can_open_for_reading("Qu_Seman.exe"));
     EXPECT_TRUE(files.can_open_for_reading("qu_conju.cfg"));
     EXPECT_FALSE(files.can_open_for_reading("WORDS"));
 }
