@@ -90,6 +90,8 @@ void choose_data_directory(Platform& p, DirectoryStack& stack) {
         if (*drive != last_read.front()) {
             auto directory = p.files.drive_directory(*drive);
             if (!directory || !p.files.change_directory(*directory)) {
+                // Back where the dialog opened, so the entry directory is again the one
+                // last read: choosing the failed drive once more tries it again.
                 p.files.change_directory(entry_directory);
                 last_read = entry_directory;
                 center_line(p, std::string("Drive ") + *drive + " is not available. ", 19);
