@@ -111,7 +111,11 @@ TEST(DriveMenu, ADriveThatCannotBeEnteredIsReported) {
         EXPECT_EQ(framed(s, 23), "Press a key to continue");
         EXPECT_EQ(row(s, 13, 25, 40), "<3>  [ C ]");
     });
-    run.backend.press_extended(59).type("q");
+    // Chosen again, the drive is tried again rather than taken as entered.
+    run.backend.press_extended(59).type("1").check([](const TextScreen& s) {
+        EXPECT_EQ(framed(s, 19), "Drive A is not available.");
+    });
+    run.backend.type(" q");
     DirectoryStack stack = init_directory_stack(run.platform);
     run.call([&](Platform& p) { choose_data_directory(p, stack); });
     EXPECT_EQ(run.platform.files.dos_directory(), start);
