@@ -80,20 +80,45 @@ std::string cp437_to_utf8(std::string_view text) {
     return out;
 }
 
+std::optional<char32_t> next_utf8(std::string_view text, std::size_t& at) {
+    auto lead = static_cast<std::uint8_t>(text[at++]);
+    if (lead < 0x80) return lead;
+    std::size_t extra;
+    char32_t ch;
+    // The bounds of the second byte that keep out over-long forms (two byte sequences for
+    // one character), the surrogates and everything past U+10FFFF.
+    std::uint8_t low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1, ch = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2, ch = lead & 0x0Fu;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3, ch = lead & 0x07u;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() - at < extra) return std::nullopt;
+    for (std::size_t k = 0; k < extra; ++k) {
+        auto next = static_cast<std::uint8_t>(text[at + k]);
+        if (next < (k == 0 ? low : 0x80) || next > (k == 0 ? high : 0xBF)) return std::nullopt;
+        ch = (ch << 6) | (next & 0x3Fu);
+    }
+    at += extra;
+    return ch;
+}
+
 std::string utf8_to_cp437(std::string_view text) {
     std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        auto b = static_cast<unsigned char>(text[i]);
-        char32_t ch = b;
-        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-        if (extra) ch = b & (0x3F >> extra);
-        ++i;
-        for (int k = 0; k < extra && i < text.size(); ++k, ++i)
-            ch = (ch << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-        if (ch < 32 || ch == 127) {
-            out.push_back(static_cast<char>(ch));
+    for (std::size_t at = 0; at < text.size();) {
+        auto ch = next_utf8(text, at);
+        if (ch && (*ch < 32 || *ch == 127)) {
+            out.push_back(static_cast<char>(*ch));
         } else {
-            auto code = unicode_to_cp437(ch);
+            auto code = ch ? unicode_to_cp437(*ch) : std::nullopt;
             out.push_back(code ? static_cast<char>(*code) : '?');
         }
     }
@@ -102,20 +127,9 @@ std::string utf8_to_cp437(std::string_view text) {
 
 std::optional<std::string> utf8_to_cp437_exact(std::string_view text) {
     std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        auto b = static_cast<unsigned char>(text[i++]);
-        int extra = b < 0x80 ? 0 : b < 0xC2 ? -1 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF5 ? 3 : -1;
-        if (extra < 0 || text.size() - i < static_cast<std::size_t>(extra)) return std::nullopt;
-        char32_t ch = extra ? b & (0x3F >> extra) : b;
-        for (int k = 0; k < extra; ++k) {
-            auto next = static_cast<unsigned char>(text[i++]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            ch = (ch << 6) | (next & 0x3F);
-        }
-        // Over-long forms would let two byte sequences stand for one name.
-        constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (ch < smallest[extra]) return std::nullopt;
-        auto code = unicode_to_cp437(ch);
+    for (std::size_t at = 0; at < text.size();) {
+        auto ch = next_utf8(text, at);
+        auto code = ch ? unicode_to_cp437(*ch) : std::nullopt;
         if (!code) return std::nullopt;
         out.push_back(static_cast<char>(*code));
     }

@@ -17,9 +17,14 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t ch);
 
 // UTF-8 of a code page 437 text, for tests, messages and the terminal.
 std::string cp437_to_utf8(std::string_view text);
-// Code page 437 of a UTF-8 text; characters without a code become '?'.
+// Code page 437 of a UTF-8 text; characters without a code, and bytes that are not
+// UTF-8, become '?'. Control codes stay as they are.
 std::string utf8_to_cp437(std::string_view text);
 void append_utf8(std::string& out, char32_t ch);
+// The character whose UTF-8 starts at `at` (before the end of `text`), moving `at` past
+// it; nothing for a byte that does not start a well-formed sequence, `at` then moved past
+// that byte alone.
+std::optional<char32_t> next_utf8(std::string_view text, std::size_t& at);
 // Code page 437 of a UTF-8 text when every character has a code; nothing when the text
 // is not valid UTF-8 or holds a character (a control code among them) without one.
 std::optional<std::string> utf8_to_cp437_exact(std::string_view text);
