@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -57,6 +59,7 @@ std::optional<std::string> FileSystem::resolve(const std::string& dos_name) cons
 }
 
 std::string FileSystem::program_path(const std::string& dos_name) const {
+    if (dos_name.empty()) throw std::invalid_argument("program_path: an empty name names no program");
     std::string name = native_separators(dos_name);
     auto dot = name.rfind('.');
     if (dot != std::string::npos && ::strcasecmp(name.c_str() + dot, ".EXE") == 0) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/files.h"
 #include "testing/program_run.h"
 
@@ -21,6 +23,11 @@ TEST(FileSystem, NamesMatchIgnoringCaseAndProgramsMapToNativeNames) {
     EXPECT_EQ(files.program_path("QU_SEMAN.EXE"), run.folder.path() + "/qu_seman");
     EXPECT_TRUE(files.can_open_for_reading("qu_conju.cfg"));
     EXPECT_FALSE(files.can_open_for_reading("WORDS"));
+}
+
+TEST(FileSystem, ProgramPathOfAnEmptyNameIsRefused) {
+    VirtualRun run;
+    EXPECT_THROW(run.platform.files.program_path(""), std::invalid_argument);
 }
 
 TEST(TextFile, LinesEndAtCrLfAreCutAt255AndStopAtCtrlZ) {
