@@ -9,7 +9,7 @@ std::optional<WordClass> class_of_mark(char ch) {
     switch (ch) {
         case '-': return WordClass::noun;
         case '*': return WordClass::verb;
-        case '/': return WordClass::unmarked;
+        case '/': return WordClass::adjective;
         default: return std::nullopt;
     }
 }
