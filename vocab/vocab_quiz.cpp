@@ -1,5 +1,7 @@
 #include "vocab/vocab_quiz.h"
 
+#include <algorithm>
+
 #include "console/choice_list.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"

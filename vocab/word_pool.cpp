@@ -1,5 +1,6 @@
 #include "vocab/word_pool.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -42,9 +43,10 @@ void shuffle_pool(WordPool& pool, Random& random) {
 
 void read_vocab_file(Platform& p, WordPool& pool, const ReaderOptions& options, Random& random,
                      const DataFileEntry& entry, WordTable& table, int test_length) {
-    if (pool.count() + table.count < test_length) add_file_to_pool(p, pool, options, entry);
+    const int wanted = std::min(test_length, word_table_capacity);
+    if (pool.count() + table.count < wanted) add_file_to_pool(p, pool, options, entry);
     shuffle_pool(pool, random);
-    while (table.count < test_length && !pool.words.empty()) {
+    while (table.count < wanted && !pool.words.empty()) {
         table.at(++table.count) = std::move(pool.words.front());
         pool.words.pop_front();
         p.memory.release(RecordKind::word);
@@ -54,10 +56,12 @@ void read_vocab_file(Platform& p, WordPool& pool, const ReaderOptions& options, 
 void load_test_words(Platform& p, WordPool& pool, const ReaderOptions& options, Random& random,
                      const DataFileList& list, int low, int high, WordTable& table, int test_length) {
     table.count = 0;
-    if (list.count() <= 0 || low > high) return;
+    low = std::max(low, 1);
+    high = std::min(high, list.count());
+    if (low > high) return;
     std::vector<bool> read(static_cast<std::size_t>(high - low + 1), false);
     auto is_read = [&](int f) { return read[static_cast<std::size_t>(f - low)]; };
-    while (table.count < test_length) {
+    while (table.count < std::min(test_length, word_table_capacity)) {
         int f = random.between(low, high);
         // A file already read: the next unread one going forward, round from high to low.
         for (int step = 0; step <= high - low && is_read(f); ++step) f = f == high ? low : f + 1;
