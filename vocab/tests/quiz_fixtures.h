@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "vocab/vocab_word.h"
 
 namespace qu::testing {
@@ -21,11 +22,11 @@ inline WordTable table_of(const std::vector<WordRow>& rows, const std::string& t
 }
 
 // A text as center_line puts it, seen from column 2 (inside the frame), trailing blanks
-// dropped; `text` is code page 437 or ASCII, one byte per column.
+// dropped, as UTF-8 like the rows the tests read; `text` is code page 437.
 inline std::string centred(const std::string& text) {
     std::string shown = std::string(static_cast<std::size_t>((80 - static_cast<int>(text.size())) / 2 - 2), ' ') + text;
     while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    return shown;
+    return cp437_to_utf8(shown);
 }
 
 inline ItemStatuses all_pending() {
