@@ -5,6 +5,7 @@
 
 #include "console/accent.h"
 #include "console/choice_list.h"
+#include "console/drill_kit.h"
 #include "console/screen_kit.h"
 #include "support/timed_key.h"
 #include "vocab/noun_gender.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int message_row = 14;
 
-bool is_quit_key(std::uint8_t key) { return key == 'q' || key == 'Q' || key == '\\'; }
 bool is_pause_key(std::uint8_t key) { return key == 'p' || key == 'P' || key == ' '; }
 
 void show_introduction(Platform& p) {
@@ -71,7 +71,7 @@ void noun_gender_quiz(Platform& p, Random& random, ItemStatuses& status, const W
         // Keys typed during the last feedback or pause must not answer this noun.
         p.discard_keys();
         const std::uint8_t key = timed_key_answer(p, answer_centis);
-        if (is_quit_key(key)) {
+        if (is_quit_key(static_cast<char>(key))) {
             p.screen.clear();
             return;
         }

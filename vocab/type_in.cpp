@@ -2,6 +2,7 @@
 
 #include "console/accent.h"
 #include "console/choice_list.h"
+#include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
 #include "vocab/hint.h"
@@ -11,13 +12,11 @@ namespace {
 
 constexpr int typed_limit = 35;
 
-bool is_quit(const std::string& answer) { return answer == "\\" || answer == "q" || answer == "Q"; }
-
 // Repeats the two-item menu until 1 or 2 (Return counting as 1); true for 2.
 bool second_item_chosen(Platform& p, std::string_view title, const ItemList& items) {
     open_split_screen(p);
     for (;;) {
-        panel_menu(p, 2, title, items);
+        panel_menu(p, title, items);
         std::string answer = read_answer_line(p, 1);
         if (answer.empty() || answer == "1") return false;
         if (answer == "2") return true;
@@ -60,11 +59,11 @@ void mark_first_difference(Platform& p, std::string_view typed, std::string_view
 TypeInResult ask_type_in(Platform& p, std::string_view question, std::string_view answer, const VocabWord& word) {
     show_type_in_prompt(p, question, word.title, word.word_class);
     std::string typed = read_answer_line(p, typed_limit);
-    if (is_quit(typed)) return TypeInResult::quit;
+    if (is_quit_answer(typed)) return TypeInResult::quit;
     if (typed == "?") {
         show_hint(p, make_hint(answer));
         typed = read_answer_line(p, typed_limit);
-        if (is_quit(typed)) return TypeInResult::quit;
+        if (is_quit_answer(typed)) return TypeInResult::quit;
     }
     const std::string expected = accent_to_display(answer);
     if (typed == expected) return TypeInResult::right;

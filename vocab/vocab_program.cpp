@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
 #include "support/file_range.h"
@@ -83,15 +84,8 @@ char vocab_menu(Platform& p, const VocabDrill& state) {
         "Change directory or drive for data files",
         "Quit ",
     };
-    const std::string_view title = gener ? "SPANISH NOUN GENDERS:" : "SPANISH VOCABULARY";
-    std::string answer = "0";
-    draw_screen_frame(p);
-    while (std::string_view("1234567\\Qq").find(answer.front()) == std::string_view::npos) {
-        answer = option_menu(p, 7, title, items);
-        if (answer.empty()) answer = "2";
-        if (answer == "7") answer = "Q";
-    }
-    return answer.front();
+    const char key = main_menu(p, gener ? "SPANISH NOUN GENDERS:" : "SPANISH VOCABULARY", items);
+    return key == '7' ? 'Q' : key;
 }
 
 void run_vocab_test(Platform& p, VocabDrill& state) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/choice_list.h"
+#include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
 #include "vocab/type_in.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int choices = 4;
 constexpr int feedback_row = 19;
-
-bool is_quit(const std::string& answer) { return answer == "\\" || answer == "q" || answer == "Q"; }
 
 int count_pending(const ItemStatuses& status, int count) {
     int m = 0;
@@ -32,10 +31,10 @@ enum class Answer { quit, right, wrong };
 
 Answer ask_multiple_choice(Platform& p, const std::string& question, const std::vector<std::string>& alternatives,
                            int correct, int left, int right, int wrong) {
-    panel_menu(p, choices, question, alternatives);
+    panel_menu(p, question, alternatives);
     show_score(p, typed_drill_score_row, left, right, wrong);
     std::string typed = read_answer_line(p, 1);
-    if (is_quit(typed)) return Answer::quit;
+    if (is_quit_answer(typed)) return Answer::quit;
     return typed == std::to_string(correct) ? Answer::right : Answer::wrong;
 }
 
