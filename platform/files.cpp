@@ -92,7 +92,9 @@ TextFile::TextFile(Platform& platform, std::FILE* file, std::string name)
     : platform_(&platform), file_(file), name_(std::move(name)) {}
 
 int TextFile::next() {
-    int c = std::fgetc(file_.get());
+    // The file is read by one thread only: the unlocked form keeps a read of tens of
+    // thousands of short fields fast.
+    int c = getc_unlocked(file_.get());
     if (c == EOF && std::ferror(file_.get())) {
         int err = errno;
         platform_->fail("Error reading " + name_ + ": " + std::strerror(err) + " (error " +
