@@ -24,7 +24,7 @@ void add_file_to_pool(Platform& p, WordPool& pool, const ReaderOptions& options,
     while (!file->at_end() && !pool_full(options, pool)) {
         auto pair = read_vocab_pair(*file);
         if (!pair || !keeps(options, *pair) || !p.memory.allocate(RecordKind::word)) continue;
-        pool.words.push_front(make_vocab_word(*pair, entry.title));
+        pool.words.push_front(make_vocab_word(std::move(*pair), entry.title));
     }
 }
 
