@@ -185,6 +185,21 @@ TEST(VocabProgram, TheSameRangeKeepsThePoolAndAnotherEmptiesIt) {
     EXPECT_EQ(run.run(run_qu_palab), 0);
 }
 
+TEST(VocabProgram, ANewFileListEmptiesThePool) {
+    // Words of the old list must not fill the next test under their old titles.
+    VirtualRun run;
+    run.folder.write_file("VOC01.DAT", word_lines(60, "old"));
+    run.folder.write_file("VOC02.DAT", word_lines(5, "two"));
+    run_stages(run, {
+        {"4231" "1\r", [](const TextScreen& s) { EXPECT_TRUE(question(s).starts_with("old")) << question(s); }},
+        {"q\r", [&](const TextScreen&) { run.folder.write_file("VOC01.DAT", word_lines(60, "new")); }},
+        // The directory dialog, left at once: the list is read again all the same.
+        {"6q\r", [](const TextScreen& s) { EXPECT_FALSE(question(s).starts_with("old")) << question(s); }},
+        {"q\rq", nullptr},
+    });
+    EXPECT_EQ(run.run(run_qu_palab), 0);
+}
+
 TEST(VocabProgram, QuGenerAsksTheNounsOfItsFilesAndReviewsTheWrongOne) {
     VirtualRun run;
     run.folder.write_file("VOC01.DAT", "-the day,el di'a\r\n-the hand,la mano\r\n*to eat,comer\r\ngreen,verde\r\n");
