@@ -83,6 +83,40 @@ TEST(VocabProgram, MenusShowTheirItemsAndTheTestLength) {
     }
 }
 
+TEST(VocabProgram, InstructionsPagesEndWithTheirContinueLine) {
+    const struct {
+        const Program* program;
+        const char* title;
+        int continue_row;
+    } cases[] = {{&palab, "SPANISH-ENGLISH VOCABULARY", 23}, {&gener, "SPANISH NOUN GENDERS", 24}};
+    for (const auto& c : cases) {
+        VirtualRun run;
+        run.folder.write_file("VOC01.DAT", word_lines(3, "w"));
+        run_stages(run, {
+            {"1", [&c](const TextScreen& s) {
+                 EXPECT_EQ(trimmed(row(s, 2)), c.title);
+                 EXPECT_EQ(row(s, 3), "");
+                 EXPECT_EQ(row(s, 4).substr(0, 9), "        T");
+                 EXPECT_EQ(row(s, c.continue_row), std::string(23, ' ') + "PRESS RETURN TO CONTINUE");
+                 EXPECT_EQ(s.cursor_row(), c.continue_row + 1);
+                 EXPECT_EQ(s.cursor_column(), 38);
+             }},
+            {"\r", [&c](const TextScreen& s) { EXPECT_EQ(row(s, 2, 2, 79), centred(c.program->title)); }},
+            {"q", nullptr},
+        });
+        EXPECT_EQ(run.run(c.program->run), 0) << c.title;
+    }
+}
+
+TEST(VocabProgram, WithoutDataFilesTheDialogComesFirstAndMayEndTheProgram) {
+    VirtualRun run;
+    run.backend.check([](const TextScreen& s) {
+        EXPECT_EQ(row(s, 3, 10, 79), "There are no data files here.  Do you want to:");
+    });
+    run.backend.type("2");
+    EXPECT_EQ(run.run(run_qu_gener), 0);
+}
+
 TEST(VocabProgram, EveryQuitKeyEndsAndTheCreditsComeOnlyWithoutTheLauncher) {
     for (const char* key : {"7", "q", "Q", "\\"}) {
         for (bool launcher : {false, true}) {
