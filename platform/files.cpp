@@ -49,8 +49,14 @@ bool TextFile::at_end() {
 }
 
 std::optional<std::uint8_t> TextFile::read_char() {
-    if (at_end()) return std::nullopt;
-    return static_cast<std::uint8_t>(next());
+    // One read per character; a Ctrl-Z goes back so that the file stays at its end.
+    int c = next();
+    if (c == EOF) return std::nullopt;
+    if (c == end_of_file_mark) {
+        std::ungetc(c, file_.get());
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(c);
 }
 
 std::optional<std::string> TextFile::read_line() {
