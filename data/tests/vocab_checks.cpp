@@ -96,6 +96,11 @@ std::vector<WrittenPair> written_pairs(const DataFolder& folder, const std::stri
     return pairs;
 }
 
+std::string lower_case(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return text;
+}
+
 std::string first_word(const std::string& text) { return text.substr(0, text.find(' ')); }
 
 // The gender the noun drill must give a noun written with its article (display form).
@@ -129,11 +134,6 @@ void check_content(const std::string& at, const WrittenPair& pair, std::vector<s
                                                                                   : "; it is masculine"));
 }
 
-std::string lower_case(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return text;
-}
-
 // The first place each text was asked, and the answer it expected there.
 struct FirstAsked {
     std::string at;
@@ -153,6 +153,35 @@ bool check_asked_once(std::map<std::string, FirstAsked>& asked, const std::strin
     problems.push_back(at + "\"" + question + "\" expects \"" + answer + "\" here and \"" + first->second.answer +
                        "\" at " + first->second.at);
     return false;
+}
+
+std::vector<std::string> words_of(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// An adjective written alone in its masculine form in -o (alto) is taught with its
+// feminine too: another adjective pair of the file holds alta or altas (una mujer alta).
+void check_feminine_taught(const std::string& name, const std::vector<WrittenPair>& pairs,
+                           std::vector<std::string>& problems) {
+    std::set<std::string> adjective_words;  // display form, small letters
+    for (const auto& pair : pairs)
+        if (pair.mark == '/')
+            for (const auto& word : words_of(lower_case(accent_to_display(pair.spanish)))) adjective_words.insert(word);
+    for (const auto& pair : pairs) {
+        const std::string spanish = lower_case(accent_to_display(pair.spanish));
+        if (pair.mark != '/' || spanish.find(' ') != std::string::npos || !spanish.ends_with('o')) continue;
+        const std::string stem = spanish.substr(0, spanish.size() - 1);
+        if (!adjective_words.contains(stem + "a") && !adjective_words.contains(stem + "as"))
+            problems.push_back(where(name, pair.line) + "the adjective \"" + pair.spanish +
+                               "\" has no pair of the file that teaches its feminine");
+    }
 }
 
 }  // namespace
@@ -183,6 +212,7 @@ std::vector<std::string> vocab_file_problems(const DataFolder& folder, const std
         }
     }
     for (const auto& pair : written) check_content(where(name, pair.line), pair, problems);
+    check_feminine_taught(name, written, problems);
     return problems;
 }
 

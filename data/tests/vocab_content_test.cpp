@@ -79,13 +79,16 @@ TEST(ShippedVocabularyFiles, OfferEnoughPairsNounsAndVerbs) {
 // Two small files, each fault planted on line 2 of the second one; the first case plants
 // nothing and must pass.
 TEST(VocabularyChecks, NameTheFileAndLineOfAPlantedFault) {
-    const std::string first = "-house,la casa\r\n-water,el agua\r\n/tall,alto\r\n*to eat,comer\r\n";
+    const std::string first =
+        "-house,la casa\r\n-water,el agua\r\n/tall,alto\r\n/a tall woman,una mujer alta\r\n*to eat,comer\r\n";
     const struct {
         std::string second_line;
         std::string words;  // empty: no problem at all
     } cases[] = {
         {"-dog,el perro", ""},
-        {"/a tall woman,una mujer alta", ""},
+        {"/a red skirt,una falda roja", ""},
+        {"/short,bajo", "teaches its feminine"},
+        {"/the short girls,las chicas bajas", ""},
         {"-brim (of a hat),el ala", "bracket"},
         {"-rubbish,basura", "lacks its article"},
         {"-anchor,el ancla", "gender drill would call"},
