@@ -132,7 +132,8 @@ std::vector<std::string> verb_file_problems(const DataFolder& folder, const std:
         const WrittenVerb& block = written[i];
         const std::string at = where(name, block.header_line);
         if (verb.infinitive != accent_to_display(block.infinitive)) {
-            problems.push_back(at + "the reader took \"" + in_notation(verb.infinitive) + "\" for the block of " + block.infinitive);
+            problems.push_back(at + "the reader took \"" + in_notation(verb.infinitive) + "\" for the block of " +
+                               block.infinitive);
             break;  // the blocks no longer line up
         }
         // The reader's result adds the word counts of the first and the last tense lines.
@@ -185,8 +186,8 @@ std::vector<std::string> verb_list_problems(const DataFolder& folder, const std:
                                              person_names[person];
                     auto [seen, is_new] = form_seen.emplace(form, FirstSeen{at, what, tense});
                     if (!is_new && seen->second.tense != tense)
-                        problems.push_back(at + "the tense drill would show \"" + in_notation(form) + "\" for " + what + " and for " +
-                                           seen->second.what + " at " + seen->second.at);
+                        problems.push_back(at + "the tense drill would show \"" + in_notation(form) + "\" for " + what +
+                                           " and for " + seen->second.what + " at " + seen->second.at);
                 }
         }
     }

@@ -40,7 +40,7 @@ TEST(ShippedVerbFiles, OfferEnoughVerbsAtEachLevel) {
                 problems.push_back(name + ": " + infinitive + " is level 1, which holds the regular -ar verbs");
             if (level == 2 && !infinitive.ends_with("er") && !infinitive.ends_with("ir") && !infinitive.ends_with("se"))
                 problems.push_back(name + ": " + infinitive +
-                                   " is level 2, which holds the regular -er and -ir verbs and regular reflexive verbs");
+                                   " is level 2, which holds the regular -er, -ir and reflexive verbs");
         }
         std::cout << name << ":";
         for (const auto& [level, count] : in_file) std::cout << " " << count << " verbs of level " << level;
@@ -115,7 +115,8 @@ TEST(VerbChecks, NameTheFileAndLineOfAPlantedFault) {
         if (planted.words.empty())
             EXPECT_TRUE(problems.empty()) << planted.second_file << "\n" << report(problems);
         else
-            EXPECT_TRUE(reports(problems, planted.at, planted.words)) << planted.second_file << "\n" << report(problems);
+            EXPECT_TRUE(reports(problems, planted.at, planted.words))
+                << planted.second_file << "\n" << report(problems);
     }
 }
 

@@ -234,15 +234,15 @@ std::vector<std::string> vocab_list_problems(const DataFolder& folder, const std
             if (pair.mark != '-' || !begins_with_article(spanish)) continue;
             const NounGender shown = noun_gender(spanish);
             if (common_gender.contains(first_word(shown.noun))) {
-                problems.push_back(at + "\"" + pair.spanish +
-                                   "\" is a noun of common gender; without the noun mark the gender drill passes it over");
+                problems.push_back(at + "\"" + pair.spanish + "\" is a noun of common gender;" +
+                                   " without the noun mark the gender drill passes it over");
                 continue;
             }
             const std::string gender = shown.gender == feminine ? "feminine" : "masculine";
             if (auto [first, is_new] = noun_shown.emplace(shown.noun, FirstAsked{at, gender});
                 !is_new && first->second.answer != gender)
-                problems.push_back(at + "the gender drill shows \"" + in_notation(shown.noun) + "\" as " + gender + " here and as " +
-                                   first->second.answer + " at " + first->second.at);
+                problems.push_back(at + "the gender drill shows \"" + in_notation(shown.noun) + "\" as " + gender +
+                                   " here and as " + first->second.answer + " at " + first->second.at);
         }
     }
     return problems;
