@@ -19,14 +19,6 @@ namespace {
 // The launcher's menu with QU_SEMAN the only drill present.
 const char* const menu_text = "<2>  Change screen colors";
 
-// The process whose parent is `parent`, or 0.
-int child_of(int parent) {
-    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
-    int pid = 0;
-    children >> pid;
-    return pid;
-}
-
 // The text and background colour in force at `position` of a pane captured with its
 // colour sequences: the last SGR numbers for each, 39 and 49 being the terminal's own.
 struct Colours {
