@@ -34,7 +34,7 @@ std::optional<std::string> terminal_unusable() {
     int error = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &error) != OK)
         return "Quintaro cannot use this terminal (" + name + ").";
-    bool addressable = present(cursor_address) && !hard_copy;
+    bool addressable = present(tigetstr("cup")) && tigetflag("hc") <= 0;
     del_curterm(cur_term);
     if (!addressable) return "Quintaro cannot use this terminal (" + name + "): it cannot move its cursor.";
     return std::nullopt;
@@ -42,17 +42,24 @@ std::optional<std::string> terminal_unusable() {
 
 std::string leave_sequence(bool keep_screen) {
     std::string bytes;
-    for (const char* capability : {exit_attribute_mode, orig_pair, cursor_normal, keypad_local})
-        if (present(capability)) bytes += without_padding(capability);
-    if (!keep_screen && present(exit_ca_mode)) bytes += without_padding(exit_ca_mode);
+    for (const char* name : {"sgr0", "op", "cnorm", "rmkx"})
+        if (const char* capability = tigetstr(name); present(capability)) bytes += without_padding(capability);
+    if (const char* leave = tigetstr("rmcup"); !keep_screen && present(leave)) bytes += without_padding(leave);
     return bytes;
 }
 
 void end_curses(bool keep_screen) {
-    char* leave_screen = exit_ca_mode;
-    if (keep_screen) exit_ca_mode = nullptr;
+    // ncurses has no switch for this: the capability that leaves the alternate screen is
+    // emptied in place for the one endwin and then put back.
+    char* leave = keep_screen ? tigetstr("rmcup") : nullptr;
+    if (!present(leave) || !*leave) {
+        endwin();
+        return;
+    }
+    char first = leave[0];
+    leave[0] = '\0';
     endwin();
-    exit_ca_mode = leave_screen;
+    leave[0] = first;
 }
 
 }  // namespace qu
