@@ -14,8 +14,9 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program runs as a job of its own, so Ctrl-C in a drill is not make's interrupt.
 run: build
-	cd $(BUILD)/suite && ./$(FRONT_PROGRAM)
+	cd $(BUILD)/suite && bash $(CURDIR)/scripts/run-as-job.sh ./$(FRONT_PROGRAM)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -284,6 +284,23 @@ TEST_F(LauncherInTmux, ADrillStoppedOnItsOwnGivesTheShellTheTerminal) {
     EXPECT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
 }
 
+// `make run` of the source tree, on a suite folder of our own (-o build: nothing is built).
+TEST_F(LauncherInTmux, CtrlCInADrillUnderMakeRunIsNoInterruptOfMake) {
+    std::string build = folder.make_folder("build");
+    std::string suite = folder.make_folder("build/suite");
+    for (const char* name : {"qu_lanza", "qu_seman"})
+        ASSERT_EQ(::symlink((suite_folder() + "/" + name).c_str(), (suite + "/" + name).c_str()), 0);
+    script("make_run", "trap : INT\nmake -s -C '" QUINTARO_SOURCE_FOLDER "' -o build run BUILD='" + build +
+                           "'\necho \"make ended with $?\"\nread line\n");
+    start("make_run");
+    start_drill();
+    tmux->send_keys({"C-c"});
+    expect_menu_back();
+    tmux->send_text("3");
+    ASSERT_TRUE(tmux->wait_for_text("make ended with 0")) << tmux->capture();
+    EXPECT_EQ(tmux->capture().find("Interrupt"), std::string::npos) << tmux->capture();
+}
+
 TEST_F(LauncherInTmux, ADrillKilledOutrightLeavesTheLauncherWorking) {
     start();
     start_drill();
