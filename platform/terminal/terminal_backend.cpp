@@ -28,6 +28,8 @@
 namespace qu {
 namespace {
 
+constexpr const char* hung_up_message = "Quintaro: the terminal has hung up.";
+
 std::string error_text(int err) {
     return std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")";
 }
@@ -206,11 +208,11 @@ void TerminalBackend::present(const TextScreen& screen) {
         state_->bells_seen = screen.bells_rung();
         beep();
     }
-    // ncurses does not report a failed write; a terminal that can no longer be written
-    // to shows it on its descriptor.
+    if (refresh() == ERR) throw ProgramEnd{1, "Quintaro could not write to the terminal: " + error_text(errno)};
+    // ncurses does not report a write that failed; a terminal that can no longer be
+    // written to says so on its descriptor.
     pollfd out{STDOUT_FILENO, POLLOUT, 0};
-    if (refresh() == ERR || (::poll(&out, 1, 0) > 0 && (out.revents & (POLLERR | POLLHUP | POLLNVAL))))
-        throw ProgramEnd{1, "Quintaro could not write to the terminal: " + error_text(errno ? errno : EIO)};
+    if (::poll(&out, 1, 0) > 0 && (out.revents & (POLLERR | POLLHUP | POLLNVAL))) throw ProgramEnd{1, hung_up_message};
 }
 
 void TerminalBackend::check_signals() {
@@ -231,7 +233,7 @@ bool TerminalBackend::wait_for_input(int timeout_ms) {
         state_->hung_up = hung_up;  // what is left is read first
         return true;
     }
-    if (hung_up) throw ProgramEnd{1, "Quintaro: the terminal has hung up."};
+    if (hung_up) throw ProgramEnd{1, hung_up_message};
     return false;
 }
 
@@ -245,7 +247,7 @@ bool TerminalBackend::read_one(const TextScreen& screen, KeyBuffer& keys, int ti
     if (ch == ERR) {
         // Readable, yet nothing to read: the terminal has hung up, or, again and again,
         // standard input is at its end.
-        if (readable && state_->hung_up) throw ProgramEnd{1, "Quintaro: the terminal has hung up."};
+        if (readable && state_->hung_up) throw ProgramEnd{1, hung_up_message};
         if (readable && ++state_->empty_reads >= 3) throw ProgramEnd{1, "Quintaro: standard input has ended."};
         return false;
     }
