@@ -6,6 +6,7 @@
 #include <csignal>
 #include <initializer_list>
 #include <string_view>
+#include <sys/types.h>
 #include <termios.h>
 #include <utility>
 #include <vector>
