@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_backend.h"
 
 #include <cerrno>
+#include <array>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -94,6 +95,10 @@ struct TerminalBackend::State {
     // holds for us, which stays on the terminal when we end.
     int launcher_pipe = -1;
     bool launcher_gone = false;
+    // The cells last handed to ncurses, row by row, so that a wait during a countdown
+    // rebuilds only the row that changed instead of all 2,000 cells.
+    std::array<std::array<Cell, max_screen_columns>, screen_rows> shown{};
+    bool shown_valid = false;
 };
 
 TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) {
@@ -183,6 +188,7 @@ void TerminalBackend::present(const TextScreen& screen) {
     if (state_->too_small || state_->repaint) {
         state_->too_small = false;
         state_->repaint = false;
+        state_->shown_valid = false;
         erase();
         clearok(curscr, TRUE);
     }
@@ -191,18 +197,24 @@ void TerminalBackend::present(const TextScreen& screen) {
     int offset = screen.width() == 40 ? 20 : 0;
     cchar_t line[max_screen_columns];
     for (int r = 1; r <= screen_rows; ++r) {
+        std::array<Cell, max_screen_columns> cells;
         for (int c = 0; c < max_screen_columns; ++c) {
             int logical = c - offset + 1;
-            Cell cell = (logical >= 1 && logical <= screen.width())
-                            ? screen.cell(logical, r)
-                            : Cell{' ', screen.attribute()};
-            TerminalColour colour = terminal_colour(cell.attribute, COLORS);
-            wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.code)), 0};
-            setcchar(&line[c], text, colour.bold ? A_BOLD : A_NORMAL, colour_pair(cell.attribute),
+            cells[c] = (logical >= 1 && logical <= screen.width()) ? screen.cell(logical, r)
+                                                                   : Cell{' ', screen.attribute()};
+        }
+        auto& shown = state_->shown[r - 1];
+        if (state_->shown_valid && cells == shown) continue;
+        shown = cells;
+        for (int c = 0; c < max_screen_columns; ++c) {
+            TerminalColour colour = terminal_colour(cells[c].attribute, COLORS);
+            wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cells[c].code)), 0};
+            setcchar(&line[c], text, colour.bold ? A_BOLD : A_NORMAL, colour_pair(cells[c].attribute),
                      nullptr);
         }
         mvadd_wchnstr(r - 1, 0, line, max_screen_columns);
     }
+    state_->shown_valid = true;
     move(screen.cursor_row() - 1, screen.cursor_column() - 1 + offset);
     if (screen.bells_rung() != state_->bells_seen) {
         state_->bells_seen = screen.bells_rung();
