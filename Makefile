@@ -16,8 +16,9 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program runs as a job of its own, so Ctrl-C in a drill is not make's interrupt.
 run: build
-	cd $(BUILD)/suite && ./qu_lanza
+	cd $(BUILD)/suite && bash $(CURDIR)/scripts/run-as-job.sh ./qu_lanza
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -30,9 +31,10 @@ test-sanitize: deps
 
 # The benchmark is not part of the default build: it needs a pseudo-terminal (pty.h).
 bench: build
-	cmake --build $(BUILD) -j $(JOBS) --target quintaro_bench
+	cmake --build $(BUILD) -j $(JOBS) --target quintaro_bench quintaro_countdown_bench countdown_probe quintaro_vocab_bench
 	$(BUILD)/bench/quintaro_bench $(BUILD)/suite
 	$(BUILD)/bench/quintaro_countdown_bench $(BUILD)/bench/countdown_probe
+	$(BUILD)/bench/quintaro_vocab_bench $(BUILD)/suite
 
 # The suite under $(PREFIX)/lib/quintaro and the quintaro command in $(PREFIX)/bin;
 # DESTDIR=folder installs into a staging folder instead.
