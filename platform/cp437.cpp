@@ -113,14 +113,19 @@ std::optional<char32_t> next_utf8(std::string_view text, std::size_t& at) {
 
 std::string utf8_to_cp437(std::string_view text) {
     std::string out;
+    out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        auto ch = next_utf8(text, at);
-        if (ch && (*ch < 32 || *ch == 127)) {
-            out.push_back(static_cast<char>(*ch));
-        } else {
-            auto code = ch ? unicode_to_cp437(*ch) : std::nullopt;
-            out.push_back(code ? static_cast<char>(*code) : '?');
+        // ASCII, control codes included, is the same in both: copied a run at a time.
+        std::size_t ascii_end = at;
+        while (ascii_end < text.size() && static_cast<unsigned char>(text[ascii_end]) < 0x80) ++ascii_end;
+        if (ascii_end > at) {
+            out.append(text.substr(at, ascii_end - at));
+            at = ascii_end;
+            continue;
         }
+        auto ch = next_utf8(text, at);
+        auto code = ch ? unicode_to_cp437(*ch) : std::nullopt;
+        out.push_back(code ? static_cast<char>(*code) : '?');
     }
     return out;
 }

@@ -11,9 +11,13 @@ constexpr char end_of_text = 26;  // Ctrl-Z
 bool is_utf8_with_multibyte(std::string_view text) {
     bool multibyte = false;
     for (std::size_t at = 0; at < text.size();) {
-        std::size_t start = at;
+        // Most of a list is ASCII: those bytes are passed here, without a decoding step.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         if (!next_utf8(text, at)) return false;
-        if (at - start > 1) multibyte = true;
+        multibyte = true;
     }
     return multibyte;
 }
