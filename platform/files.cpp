@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/native_files.h"
@@ -29,6 +30,8 @@ TextFile::TextFile(Platform& platform, std::FILE* file, std::string name)
 // The encoding is a property of the whole file, so the whole file is read at once.
 void TextFile::load() {
     std::string bytes;
+    struct stat st{};
+    if (::fstat(::fileno(file_.get()), &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[16384];
     while (std::size_t got = std::fread(buffer, 1, sizeof buffer, file_.get())) bytes.append(buffer, got);
     if (std::ferror(file_.get())) {
@@ -37,7 +40,7 @@ void TextFile::load() {
                         std::to_string(err) + ")");
     }
     file_.reset();
-    text_ = decode_text_file(bytes);
+    text_ = decode_text_file(std::move(bytes));
 }
 
 int TextFile::peek() {

@@ -30,10 +30,11 @@ TextEncoding detect_text_encoding(std::string_view bytes) {
                                                                             : TextEncoding::cp437;
 }
 
-std::string decode_text_file(std::string_view bytes) {
-    if (detect_text_encoding(bytes) == TextEncoding::cp437) return std::string(bytes);
-    if (bytes.starts_with(byte_order_mark)) bytes.remove_prefix(byte_order_mark.size());
-    return utf8_to_cp437(bytes);
+std::string decode_text_file(std::string bytes) {
+    if (detect_text_encoding(bytes) == TextEncoding::cp437) return bytes;
+    std::string_view text = bytes;
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    return utf8_to_cp437(text);
 }
 
 }  // namespace qu

@@ -19,6 +19,6 @@ TextEncoding detect_text_encoding(std::string_view bytes);
 // The file's text in code page 437: a UTF-8 file converted, without its byte-order mark,
 // each letter code page 437 lacks (and each invalid byte) becoming '?'; any other file
 // as it is.
-std::string decode_text_file(std::string_view bytes);
+std::string decode_text_file(std::string bytes);
 
 }  // namespace qu
