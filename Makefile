@@ -3,7 +3,6 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-FRONT_PROGRAM := $(if $(wildcard launcher/CMakeLists.txt),qu_lanza,qu_seman)
 
 .PHONY: run test test-sanitize bench build deps clean
 
@@ -15,7 +14,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	cd $(BUILD)/suite && ./$(FRONT_PROGRAM)
+	cd $(BUILD)/suite && ./qu_lanza
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -26,8 +25,11 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The benchmark is not part of the default build: it needs a pseudo-terminal (pty.h).
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target quintaro_bench
 	$(BUILD)/bench/quintaro_bench $(BUILD)/suite
+	$(BUILD)/bench/quintaro_countdown_bench $(BUILD)/bench/countdown_probe
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -18,80 +18,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/pty_child.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Child {
-    pid_t pid = -1;
-    int fd = -1;
-    Clock::time_point started;
-};
-
-Child start(const std::vector<std::string>& argv, const std::string& directory) {
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    Child child;
-    child.started = Clock::now();
-    child.pid = forkpty(&child.fd, nullptr, nullptr, &size);
-    if (child.pid == 0) {
-        if (chdir(directory.c_str()) != 0) _exit(127);
-        setenv("TERM", "xterm-256color", 1);
-        setenv("LANG", "C.UTF-8", 1);
-        setenv("LC_ALL", "C.UTF-8", 1);
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    return child;
-}
-
-// Reads until nothing has come for `quiet_ms`; returns the bytes and the moment of the last one.
-std::pair<std::string, Clock::time_point> read_until_quiet(const Child& child, int quiet_ms,
-                                                           int first_timeout_ms = 5000) {
-    std::string out;
-    auto last = Clock::now();
-    for (;;) {
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(child.fd, &set);
-        int wait_ms = out.empty() ? first_timeout_ms : quiet_ms;
-        timeval tv{wait_ms / 1000, (wait_ms % 1000) * 1000};
-        if (select(child.fd + 1, &set, nullptr, nullptr, &tv) <= 0) break;
-        char buffer[4096];
-        ssize_t n = read(child.fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        out.append(buffer, static_cast<size_t>(n));
-        last = Clock::now();
-    }
-    return {out, last};
-}
-
-// CPU time in nanoseconds from the scheduler's own account.
-long long cpu_ns(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-    long long ns = 0;
-    in >> ns;
-    return ns;
-}
-
-long peak_kib(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
-
-void stop(Child& child) {
-    kill(child.pid, SIGTERM);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    close(child.fd);
-}
+using namespace qu::bench;
 
 struct Figures {
     double first_screen_ms = 0;

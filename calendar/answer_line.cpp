@@ -8,6 +8,4 @@ std::string read_calendar_answer(Platform& p, std::size_t longest) {
     return edit_answer_at_cursor(p, 40, longest);
 }
 
-bool is_quit_answer(const std::string& answer) { return answer == "q" || answer == "Q" || answer == "\\"; }
-
 }  // namespace qu

@@ -10,7 +10,4 @@ namespace qu {
 
 std::string read_calendar_answer(Platform& p, std::size_t longest);
 
-// True for the answers that end a quiz: "q", "Q" and "\".
-bool is_quit_answer(const std::string& answer);
-
 }  // namespace qu

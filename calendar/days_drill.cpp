@@ -3,19 +3,14 @@
 #include "calendar/answer_line.h"
 #include "calendar/menu_loop.h"
 #include "console/accent.h"
-#include "console/screen_kit.h"
+#include "console/drill_kit.h"
 
 namespace qu {
 namespace {
 
 const std::string tomorrow_phrase = std::string("es ma") + cp::n_tilde + "ana";
 const std::string yesterday_phrase = "era ayer";
-
-void message_for_a_second(Platform& p, const std::string& text, int row) {
-    center_line(p, text, row);
-    pause_seconds(p, 1.0);
-    p.screen.delete_row();
-}
+constexpr int answer_row = 19, message_row = 21;
 
 }  // namespace
 
@@ -25,13 +20,13 @@ void load_day_names(DaysDrill& drill) {
 }
 
 char days_menu(Platform& p) {
-    return calendar_menu(p, "SPANISH DAYS", {"Read instructions", "[ Start Quiz of Days ]", "Quit "});
+    return main_menu(p, "SPANISH DAYS", {"Read instructions", "[ Start Quiz of Days ]", "Quit "});
 }
 
 void show_days_instructions(Platform& p) {
-    show_calendar_instructions(
-        p, "LOS DIAS", 4,
-        {
+    show_instructions_page(p, {
+        .title = "LOS DIAS",
+        .body = {
             "This program gives you practice with the Spanish days of the week.",
             "A calendar of one week is shown, and one day is named in Spanish.",
             "You are asked for the name of the next day or of the day before.",
@@ -47,7 +42,10 @@ void show_days_instructions(Platform& p) {
             "up twice in a row, or even more often.",
             "Please do not be offended if it does!",
         },
-        21, 22);
+        .prompt = "PRESS RETURN TO CONTINUE ",
+        .prompt_row = 21,
+        .input_row = 22,
+    });
 }
 
 void draw_week_calendar(Platform& p) {
@@ -80,24 +78,24 @@ void days_quiz(Platform& p, DaysDrill& drill) {
         drill.asked_day = tomorrow ? drill.today % 7 + 1 : (drill.today == 1 ? 7 : drill.today - 1);
         const std::string& expected = drill.day_names[drill.asked_day];
 
-        std::string answer;
-        while (answer != expected && !is_quit_answer(answer)) {
-            mark_day_cell(p, drill.today, "***");
-            mark_day_cell(p, drill.asked_day, " ? ");
-            center_line(p, "Hoy es " + drill.day_names[drill.today] + ".", 15);
-            p.screen.go_to(25, 17);
-            p.screen.clear_to_end_of_row();
-            p.screen.write(std::string(1, cp::inverted_question) + "Qu" + cp::e_acute + " " + phrase + "?  ");
-            answer = read_calendar_answer(p, 10);
-            if (answer == "?")
-                message_for_a_second(p, expected, 19);
-            else if (is_quit_answer(answer))
-                drill.quiz_running = false;
-            else if (answer == expected)
-                message_for_a_second(p, cp::inverted_exclamation + std::string("MUY BIEN!"), 21);
-            else
-                message_for_a_second(p, cp::inverted_exclamation + std::string("NO!"), 21);
-        }
+        drill.quiz_running = ask_until_right({
+            .read_try =
+                [&] {
+                    mark_day_cell(p, drill.today, "***");
+                    mark_day_cell(p, drill.asked_day, " ? ");
+                    center_line(p, "Hoy es " + drill.day_names[drill.today] + ".", 15);
+                    p.screen.go_to(25, 17);
+                    p.screen.clear_to_end_of_row();
+                    p.screen.write(std::string(1, cp::inverted_question) + "Qu" + cp::e_acute + " " + phrase +
+                                   "?  ");
+                    return read_calendar_answer(p, 10);
+                },
+            .is_right = [&](const std::string& answer) { return answer == expected; },
+            .show_answer = [&] { flash_centred_line(p, expected, answer_row); },
+            .say_wrong = [&] { flash_centred_line(p, cp::inverted_exclamation + std::string("NO!"), message_row); },
+            .praise =
+                [&] { flash_centred_line(p, cp::inverted_exclamation + std::string("MUY BIEN!"), message_row); },
+        });
         mark_day_cell(p, drill.today, "   ");
         mark_day_cell(p, drill.asked_day, "   ");
         p.screen.go_to(30, 17);

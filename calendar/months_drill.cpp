@@ -4,7 +4,7 @@
 #include "calendar/menu_loop.h"
 #include "calendar/year_calendar.h"
 #include "console/accent.h"
-#include "console/screen_kit.h"
+#include "console/drill_kit.h"
 
 namespace qu {
 namespace {
@@ -13,12 +13,6 @@ constexpr int question_row = 18, message_row = 20;
 constexpr std::size_t longest_answer = 12;
 
 const std::string question = std::string(1, cp::inverted_question) + "Qu" + cp::e_acute + " es este mes? ";
-
-void message_for_a_second(Platform& p, const std::string& text) {
-    center_line(p, text, message_row);
-    pause_seconds(p, 1.0);
-    p.screen.delete_row();
-}
 
 // `month` itself when it has not been asked in this cycle, else the next month up that
 // has not, wrapping from December to January.
@@ -50,26 +44,25 @@ int choose_month(MonthsDrill& drill) {
 // Asks about `month` until the learner names it or quits.
 void ask_month(Platform& p, MonthsDrill& drill, int month) {
     const std::string& expected = drill.month_names[month];
-    std::string answer;
-    while (answer != expected && !is_quit_answer(answer)) {
-        mark_asked_month(p, month);
-        p.screen.go_to(16, question_row);
-        p.screen.clear_to_end_of_row();
-        p.screen.write(question);
-        answer = read_calendar_answer(p, longest_answer);
-        if (answer == "?") {
-            // Over the end of the question and the "?", for a second.
-            write_at(p, 30, question_row, expected);
-            pause_seconds(p, 1.0);
-            p.screen.delete_row();
-        } else if (is_quit_answer(answer)) {
-            drill.quiz_running = false;
-        } else if (answer == expected) {
-            message_for_a_second(p, cp::inverted_exclamation + std::string("MUY BIEN!"));
-        } else {
-            message_for_a_second(p, std::string(" ") + cp::inverted_exclamation + "NO!");
-        }
-    }
+    drill.quiz_running = ask_until_right({
+        .read_try =
+            [&] {
+                mark_asked_month(p, month);
+                p.screen.go_to(16, question_row);
+                p.screen.clear_to_end_of_row();
+                p.screen.write(question);
+                return read_calendar_answer(p, longest_answer);
+            },
+        .is_right = [&](const std::string& answer) { return answer == expected; },
+        .show_answer =
+            [&] {
+                // Over the end of the question and the "?", for a second.
+                write_at(p, 30, question_row, expected);
+                hold_then_delete_row(p);
+            },
+        .say_wrong = [&] { flash_centred_line(p, std::string(" ") + cp::inverted_exclamation + "NO!", message_row); },
+        .praise = [&] { flash_centred_line(p, cp::inverted_exclamation + std::string("MUY BIEN!"), message_row); },
+    });
 }
 
 }  // namespace
@@ -83,13 +76,14 @@ void load_month_names(MonthsDrill& drill) {
 void reset_month_pool(MonthPool& pool) { pool = MonthPool{}; }
 
 char months_menu(Platform& p) {
-    return calendar_menu(p, "SPANISH MONTHS", {"Read instructions", "[  Start Test of Months  ]", "Quit "});
+    return main_menu(p, "SPANISH MONTHS", {"Read instructions", "[  Start Test of Months  ]", "Quit "});
 }
 
 void show_months_instructions(Platform& p) {
-    show_calendar_instructions(
-        p, "LOS MESES", 5,
-        {
+    show_instructions_page(p, {
+        .title = "LOS MESES",
+        .body_row = 5,
+        .body = {
             "Here you practise the names of the months of the Spanish year.",
             "A calendar of the year is shown, with one of its months marked:",
             "type the Spanish name of that month, in small letters.",
@@ -99,7 +93,10 @@ void show_months_instructions(Platform& p) {
             "",
             "To quit, enter q or \\ followed by Return.       ",
         },
-        17, 19);
+        .prompt = "PRESS RETURN TO CONTINUE ",
+        .prompt_row = 17,
+        .input_row = 19,
+    });
 }
 
 void months_quiz(Platform& p, MonthsDrill& drill) {

@@ -4,8 +4,9 @@
 
 namespace qu {
 
-void panel_menu(Platform& p, int count, std::string_view title, const ItemList& items) {
+void panel_menu(Platform& p, std::string_view title, const ItemList& items) {
     p.discard_keys();
+    const int count = static_cast<int>(items.size());
     int spacing = 11 / (count + 1);
     if (count >= 12 || spacing <= 0) {
         p.screen.write(7);

@@ -9,7 +9,7 @@ namespace qu {
 
 // Writes the list only; the caller reads the choice with read_answer_line(p, 1).
 // Eleven or more items ring the bell and draw nothing.
-void panel_menu(Platform& p, int count, std::string_view title, const ItemList& items);
+void panel_menu(Platform& p, std::string_view title, const ItemList& items);
 
 // The row a program shows its score on, chosen once at start.
 constexpr int timed_drill_score_row = 3;   // QU_TIEMP, QU_GENER: full-screen frame

@@ -8,9 +8,7 @@ namespace qu {
 namespace {
 
 bool is_erase_key(Platform& p, std::uint8_t k) {
-    if (k == key::backspace) return true;
-    std::uint8_t scan = p.read_key();
-    return scan == key::scan::del || scan == key::scan::left;
+    return k == key::backspace || key::erases_last_character(p.read_key());
 }
 
 }  // namespace
@@ -22,12 +20,7 @@ std::string edit_answer_at_cursor(Platform& p, int shown_limit, std::size_t keep
     while (static_cast<int>(shown.size()) < shown_limit) {
         std::uint8_t k = p.read_key();
         if (k == key::extended || k == key::backspace) {
-            if (is_erase_key(p, k) && !shown.empty()) {
-                shown.pop_back();
-                p.screen.go_to(p.screen.cursor_column() - 1, p.screen.cursor_row());
-                p.screen.write(' ');
-                p.screen.write(8);
-            }
+            if (is_erase_key(p, k)) erase_last_character(p.screen, shown);
             continue;
         }
         if (k == key::enter) break;

@@ -7,8 +7,9 @@
 
 namespace qu {
 
-MenuChoice option_menu(Platform& p, int count, std::string_view title, const ItemList& items) {
+MenuChoice option_menu(Platform& p, std::string_view title, const ItemList& items) {
     p.discard_keys();
+    const int count = static_cast<int>(items.size());
     int spacing = 15 / (count + 1);
     if (spacing < 2)
         spacing = 23 / (count + 1);

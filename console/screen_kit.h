@@ -33,9 +33,9 @@ void clear_rows_from(Platform& p, int first_row);
 void draw_screen_frame(Platform& p);
 void draw_split_frame(Platform& p);
 void open_split_screen(Platform& p);
-// Draws a numbered menu (the caller draws the frame first) and returns the key or keys
-// typed; Return alone gives the empty string.
-MenuChoice option_menu(Platform& p, int count, std::string_view title, const ItemList& items);
+// Draws a numbered menu of every item (the caller draws the frame first) and returns the
+// key or keys typed; Return alone gives the empty string.
+MenuChoice option_menu(Platform& p, std::string_view title, const ItemList& items);
 void pause_seconds(Platform& p, double seconds);
 void draw_box(Platform& p, const Box& b);
 void center_in_box(Platform& p, std::string_view text, int row);

@@ -2,37 +2,39 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <ctime>
 
 #include "testing/temp_folder.h"
+#include "testing/text.h"
 #include "testing/tmux_session.h"
+#include "testing/wall_date.h"
 
 namespace qu::testing {
 namespace {
 
 const char* day_names[] = {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"};
 
-int today_weekday() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return tm.tm_wday;
-}
-
 // A folder with the drill alone, so it shows its own credits at the end.
 struct DaysDrillInTmux : ::testing::Test {
     TempFolder folder;
     std::unique_ptr<TmuxSession> tmux;
+    WallDate before_start;
     void start(int columns = 80, int rows = 25) {
+        before_start = wall_date_now();
         tmux = std::make_unique<TmuxSession>(suite_folder() + "/qu_seman", folder.path(), columns, rows);
     }
-    // Starts a quiz and returns the answer its first question asks for.
+    // Starts a quiz and returns the answer its first question asks for. The first question
+    // names the day the drill read at start, which lies between the two readings here.
     std::string start_quiz() {
         EXPECT_TRUE(tmux->wait_for_text("SPANISH DAYS"));
         tmux->send_keys({"Enter"});
         EXPECT_TRUE(tmux->wait_for_text("Hoy es"));
-        int today = today_weekday();
-        bool tomorrow = tmux->capture().find("mañana") != std::string::npos;
+        WallDate after_start = wall_date_now();
+        std::string screen = tmux->capture();
+        int today = -1;
+        for (int d = 0; d < 7; ++d)
+            if (screen.find(std::string("Hoy es ") + day_names[d] + ".") != std::string::npos) today = d;
+        EXPECT_TRUE(today == before_start.weekday || today == after_start.weekday) << screen;
+        bool tomorrow = screen.find("mañana") != std::string::npos;
         return day_names[tomorrow ? (today + 1) % 7 : (today + 6) % 7];
     }
 };
@@ -42,7 +44,7 @@ TEST_F(DaysDrillInTmux, MenuRowsAreExact) {
     ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS"));
     auto rows = tmux->rows();
     ASSERT_GE(rows.size(), 25u);
-    EXPECT_EQ(rows[0], "╔" + [] { std::string s; for (int i = 0; i < 78; ++i) s += "═"; return s; }() + "╗");
+    EXPECT_EQ(rows[0], "╔" + repeat("═", 78) + "╗");
     EXPECT_EQ(rows[1], "║                                SPANISH DAYS                                  ║");
     EXPECT_EQ(rows[6], "║                       <1>  Read instructions                                 ║");
     EXPECT_EQ(rows[9], "║                       <2>  [ Start Quiz of Days ]                            ║");

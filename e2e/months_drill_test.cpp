@@ -1,11 +1,12 @@
 // QU_CALEN in a real terminal: the real date, real keys, the real end of the program.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 
 #include "testing/temp_folder.h"
+#include "testing/text.h"
 #include "testing/tmux_session.h"
+#include "testing/wall_date.h"
 
 namespace qu::testing {
 namespace {
@@ -13,38 +14,26 @@ namespace {
 const char* const month_names[] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
                                    "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
-int current_month() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return tm.tm_mon + 1;
-}
-
-// Columns `first`..`last` (1-based) of a captured row, counting characters, not bytes.
-std::string columns(const std::string& utf8_row, int first, int last) {
-    std::string out;
-    int column = 0;
-    for (std::size_t i = 0; i < utf8_row.size(); ++i) {
-        bool starts_character = (static_cast<unsigned char>(utf8_row[i]) & 0xC0) != 0x80;
-        if (starts_character) ++column;
-        if (column > last) break;
-        if (column >= first) out += utf8_row[i];
-    }
-    return out;
-}
-
 // A folder with the drill alone, so it shows its own credits at the end.
 struct MonthsDrillInTmux : ::testing::Test {
     TempFolder folder;
     std::unique_ptr<TmuxSession> tmux;
-    int month = current_month();
-    std::string name = month_names[month - 1];
+    int month = 0;  // the month of the first question, the one the drill read at start
+    std::string name;
 
     void start_quiz() {
+        WallDate before_start = wall_date_now();
         tmux = std::make_unique<TmuxSession>(suite_folder() + "/qu_calen", folder.path());
         ASSERT_TRUE(tmux->wait_for_text("SPANISH MONTHS"));
         tmux->send_keys({"Enter"});
         ASSERT_TRUE(tmux->wait_for_text("¿Qué es este mes?"));
+        WallDate after_start = wall_date_now();
+        auto rows = tmux->rows();
+        ASSERT_GE(rows.size(), 20u);
+        for (int m = 1; m <= 12; ++m)
+            if (utf8_columns(rows[7], 6 * m - 1, 6 * m + 1) == "***") month = m;
+        ASSERT_TRUE(month == before_start.month || month == after_start.month) << tmux->capture();
+        name = month_names[month - 1];
     }
 };
 
@@ -52,11 +41,11 @@ TEST_F(MonthsDrillInTmux, FirstQuestionIsTheCurrentMonthAndItsNameIsRight) {
     start_quiz();
     auto rows = tmux->rows();
     ASSERT_GE(rows.size(), 20u);
-    EXPECT_EQ(columns(rows[1], 37, 42), "EL AÑO");
-    EXPECT_EQ(columns(rows[2], 3, 9), "╔═════╦");
-    EXPECT_EQ(columns(rows[7], 6 * month - 1, 6 * month + 1), "***");
-    EXPECT_EQ(columns(rows[8], 6 * month - 1, 6 * month + 1), " ? ");
-    EXPECT_EQ(columns(rows[17], 16, 32), "¿Qué es este mes?");
+    EXPECT_EQ(utf8_columns(rows[1], 37, 42), "EL AÑO");
+    EXPECT_EQ(utf8_columns(rows[2], 3, 9), "╔═════╦");
+    EXPECT_EQ(utf8_columns(rows[7], 6 * month - 1, 6 * month + 1), "***");
+    EXPECT_EQ(utf8_columns(rows[8], 6 * month - 1, 6 * month + 1), " ? ");
+    EXPECT_EQ(utf8_columns(rows[17], 16, 32), "¿Qué es este mes?");
 
     // A slip corrected with the terminal's Backspace key.
     tmux->send_text(name + "x");
@@ -72,15 +61,15 @@ TEST_F(MonthsDrillInTmux, WrongAnswerAndQuestionMarkThenQuitWithCreditsAndCodeZe
     ASSERT_TRUE(tmux->wait_for_text("¡NO!"));
     auto rows = tmux->rows();
     ASSERT_GE(rows.size(), 20u);
-    EXPECT_EQ(columns(rows[19], 37, 41), " ¡NO!");
+    EXPECT_EQ(utf8_columns(rows[19], 37, 41), " ¡NO!");
     ASSERT_TRUE(tmux->wait_until_gone("¡NO!"));
 
     tmux->send_text("?");
     tmux->send_keys({"Enter"});
     ASSERT_TRUE(tmux->wait_for_text("este m" + name));
-    EXPECT_EQ(columns(tmux->rows()[17], 30, 29 + static_cast<int>(name.size())), name);
+    EXPECT_EQ(utf8_columns(tmux->rows()[17], 30, 29 + static_cast<int>(name.size())), name);
     ASSERT_TRUE(tmux->wait_until_gone("este m" + name));
-    EXPECT_EQ(columns(tmux->rows()[7], 6 * month - 1, 6 * month + 1), "***");
+    EXPECT_EQ(utf8_columns(tmux->rows()[7], 6 * month - 1, 6 * month + 1), "***");
 
     tmux->send_text("q");
     tmux->send_keys({"Enter"});

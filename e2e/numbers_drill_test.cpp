@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "testing/temp_folder.h"
+#include "testing/text.h"
 #include "testing/tmux_session.h"
 
 namespace qu::testing {
@@ -14,12 +15,6 @@ namespace {
 // A logical column of the 40-column screen lies 20 terminal columns further right.
 std::string at_column_40(int logical_column, const std::string& text) {
     return std::string(logical_column + 20 - 1, ' ') + text;
-}
-
-std::string repeated(const std::string& piece, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += piece;
-    return out;
 }
 
 // The drill alone in a folder, with the largest number set to 0 so that every question
@@ -111,10 +106,10 @@ TEST_F(NumbersDrillInTmux, QuitGoesBackToTheEightyColumnMenuAndEndsWithZero) {
     ASSERT_TRUE(tmux->wait_for_text("SPANISH NUMBERS"));
     auto rows = tmux->rows();
     ASSERT_GE(rows.size(), 25u);
-    EXPECT_EQ(rows[0], "╔" + repeated("═", 78) + "╗");
+    EXPECT_EQ(rows[0], "╔" + repeat("═", 78) + "╗");
     EXPECT_EQ(rows[12], "║" + std::string(23, ' ') + "<3>  Change largest number  (now  0)" +
                             std::string(19, ' ') + "║");
-    EXPECT_EQ(rows[24], "╚" + repeated("═", 78) + "╝");
+    EXPECT_EQ(rows[24], "╚" + repeat("═", 78) + "╝");
     tmux->send_text("q");
     ASSERT_TRUE(tmux->wait_for_text("QUINTARO"));
     EXPECT_EQ(tmux->wait_for_exit(10), 0) << tmux->capture();

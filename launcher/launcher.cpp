@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/screen_kit.h"
+#include "console/drill_kit.h"
 #include "launcher/screen_colours.h"
 
 namespace qu {
@@ -41,15 +41,10 @@ char launcher_menu(Platform& p, const Launcher& launcher) {
     items.push_back("Change screen colors");
     items.push_back("Quit");
 
-    draw_screen_frame(p);
-    for (;;) {
-        MenuChoice choice = option_menu(p, static_cast<int>(items.size()), "QUINTARO", items);
-        char key = choice.empty() ? '1' : choice.front();
-        if (key == digit(count + 1)) key = 'C';
-        if (key == digit(count + 2)) key = 'Q';
-        if ((key >= '1' && key <= digit(count)) || key == 'C' || key == 'Q' || key == 'q' || key == '\\')
-            return key;
-    }
+    char key = main_menu(p, "QUINTARO", items, "C");
+    if (key == digit(count + 1)) return 'C';
+    if (key == digit(count + 2)) return 'Q';
+    return key;
 }
 
 void start_drill(Platform& p, const ProgramEntry& entry) {

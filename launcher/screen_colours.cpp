@@ -24,7 +24,7 @@ int read_colour_key(Platform& p, const std::string& title, const ItemList& items
                     char refused = 0) {
     open_split_screen(p);
     for (;;) {
-        panel_menu(p, 4, title, items);
+        panel_menu(p, title, items);
         std::string answer = read_answer_line(p, 1);
         char key = answer.empty() ? default_key : answer.front();
         if (key >= '1' && key <= '4' && key != refused) return key - '0';

@@ -7,14 +7,6 @@
 namespace qu {
 namespace {
 
-void erase_last(Platform& p, std::string& line) {
-    if (line.empty()) return;
-    line.pop_back();
-    p.screen.write(8);
-    p.screen.write(' ');
-    p.screen.write(8);
-}
-
 void append_shown(Platform& p, std::string& line, std::string_view text) {
     p.screen.write(text);
     line += text;
@@ -45,7 +37,7 @@ void read_number_answer(Platform& p, std::string& answer) {
             break;
         }
         if (k == key::backspace) {
-            erase_last(p, line);
+            erase_last_character(p.screen, line);
             continue;
         }
         if (k != key::extended) {
@@ -53,7 +45,12 @@ void read_number_answer(Platform& p, std::string& answer) {
             if (k >= 32) take_key(p, line, k);
             continue;
         }
-        switch (p.read_key()) {
+        std::uint8_t scan = p.read_key();
+        if (key::erases_last_character(scan)) {
+            erase_last_character(p.screen, line);
+            continue;
+        }
+        switch (scan) {
         case key::scan::f1:
         case key::scan::up:
             if (recall.size() > line.size()) append_shown(p, line, std::string_view(recall).substr(line.size()));
@@ -61,7 +58,6 @@ void read_number_answer(Platform& p, std::string& answer) {
         case key::scan::right:
             if (recall.size() > line.size()) append_shown(p, line, std::string_view(recall).substr(line.size(), 1));
             break;
-        case key::scan::left: erase_last(p, line); break;
         default: break;
         }
     }

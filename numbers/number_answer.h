@@ -12,7 +12,7 @@ namespace qu {
 // for a new question); on return it holds the new line in display form, at most 20
 // characters. Accent markers turn the letter before them into its accented form at once.
 // F1 or Up brings back the previous try (or the part of it beyond what is typed), Right
-// one letter of it; Backspace and Left delete; other extended keys are ignored.
+// one letter of it; Backspace, Delete and Left delete; other extended keys are ignored.
 void read_number_answer(Platform& p, std::string& answer);
 
 }  // namespace qu

@@ -1,9 +1,10 @@
 // The test: questions drawn at random, asked until answered right, until the learner quits.
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "console/accent.h"
-#include "console/screen_kit.h"
+#include "console/drill_kit.h"
 #include "numbers/number_answer.h"
 #include "numbers/numbers_drill.h"
 #include "numbers/question_screen.h"
@@ -14,22 +15,31 @@ namespace {
 
 constexpr int message_row = 22;
 
-bool is_quit_answer(const std::string& answer) { return answer == "q" || answer == "Q" || answer == "\\"; }
-
-bool is_give_up_answer(const std::string& answer) { return answer.empty() || answer == "?"; }
-
-// Puts the cursor after the "? " prompt in column 8 of the row and reads a try.
-void read_try(Platform& p, int row, std::string& answer) {
+// Puts the cursor after the "? " prompt in column 8 of the row and reads a try; `answer`
+// holds the previous try for recall and the new one afterwards.
+std::string read_try(Platform& p, int row, std::string& answer) {
     p.screen.go_to(8, row);
     p.screen.clear_to_end_of_row();
     p.screen.write("? ");
     read_number_answer(p, answer);
+    return answer;
 }
 
-void say_no(Platform& p) {
-    center_line_40(p, cp::inverted_exclamation + std::string("No!"), message_row);
-    pause_seconds(p, 1.0);
-    p.screen.delete_row();
+void say_no(Platform& p) { flash_line(p, cp::inverted_exclamation + std::string("No!"), message_row); }
+
+// Asks until the answer is right or the learner quits, which ends the test. The praise
+// comes from the test loop, after the question.
+void ask_number_question(Platform& p, NumbersDrill& drill, int prompt_row,
+                         const std::function<bool(const std::string&)>& is_right, const std::string& shown_answer) {
+    std::string answer;
+    bool answered = ask_until_right({
+        .read_try = [&] { return read_try(p, prompt_row, answer); },
+        .is_right = is_right,
+        .show_answer = [&] { flash_line(p, shown_answer, message_row); },
+        .say_wrong = [&] { say_no(p); },
+        .empty_try_shows_answer = true,
+    });
+    if (!answered) drill.in_test = false;
 }
 
 bool ask_arithmetic(Platform& p, NumbersDrill& drill, int a, int b, int result, std::string_view operator_word) {
@@ -48,19 +58,9 @@ bool ask_arithmetic(Platform& p, NumbersDrill& drill, int a, int b, int result, 
     center_line_40(p, words[b] + "?", 13);
     draw_number_line(p, b, scale, 15);
 
-    std::string answer;
-    for (;;) {
-        read_try(p, 19, answer);
-        if (is_quit_answer(answer)) {
-            drill.in_test = false;
-            return false;
-        }
-        if (answer == words[result]) return false;
-        if (is_give_up_answer(answer))
-            flash_line(p, words[result], message_row);
-        else
-            say_no(p);
-    }
+    ask_number_question(
+        p, drill, 19, [&](const std::string& answer) { return answer == words[result]; }, words[result]);
+    return false;
 }
 
 }  // namespace
@@ -83,20 +83,9 @@ bool ask_numeral(Platform& p, NumbersDrill& drill, int a) {
     center_line_40(p, cp::inverted_question + std::string("Cu") + cp::a_acute + "l es el n" + cp::u_acute + "mero ", 4);
     center_line_40(p, drill.number_words[a] + "?", 7);
 
-    std::string answer;
-    for (;;) {
-        read_try(p, 12, answer);
-        if (is_quit_answer(answer)) {
-            drill.in_test = false;
-            return false;
-        }
-        if (is_give_up_answer(answer)) {
-            flash_line(p, right_aligned(a, 2), message_row);
-            continue;
-        }
-        if (read_whole_number(answer) == a) return false;
-        say_no(p);
-    }
+    ask_number_question(
+        p, drill, 12, [&](const std::string& answer) { return read_whole_number(answer) == a; }, right_aligned(a, 2));
+    return false;
 }
 
 bool ask_subtraction(Platform& p, NumbersDrill& drill, int a, int b) {

@@ -1,38 +1,44 @@
 #include "numbers/numbers_drill.h"
 
-#include <string_view>
-
 #include "console/accent.h"
+#include "console/drill_kit.h"
 #include "console/line_input.h"
-#include "console/screen_kit.h"
 #include "numbers/whole_number.h"
 
 namespace qu {
 namespace {
 
 // The instructions page: the body from column 10 of rows 4-22, rows 9, 14 and 21 blank.
-struct InstructionLine {
-    int row;
-    std::string text;
-};
-
-const InstructionLine instruction_lines[] = {
-    {4, "This program gives you practice with the Spanish words for the"},
-    {5, "numbers from cero to noventa y nueve."},
-    {6, "You may choose the largest number used in the questions, or keep"},
-    {7, "the usual largest number, 99. If you are just beginning, you may"},
-    {8, "like to choose 10."},
-    {10, "The questions are chosen at random. Some show a number in Spanish"},
-    {11, std::string("words and ask for its numeral (el n") + cp::u_acute + "mero), which you type"},
-    {12, "in digits. Others ask you to add, subtract or multiply two numbers;"},
-    {13, "you type the result in Spanish words."},
-    {15, "Capital letters and accents count in your answers. Type an accent"},
-    {16, std::string("as an apostrophe after its vowel: veintise'is gives veintis") + cp::e_acute + "is."},
-    {17, "If you give up, type ? and the answer is shown for a moment."},
-    {18, "F1 or the up arrow brings back your last answer, and the right"},
-    {19, "arrow brings it back one letter at a time."},
-    {20, "To quit at any prompt, type q and press Enter."},
-    {22, "Good luck!"},
+const InstructionsPage instructions_page = {
+    .title = "SPANISH MATH",
+    .title_column = 29,
+    .body_column = 10,
+    .body =
+        {
+            "This program gives you practice with the Spanish words for the",
+            "numbers from cero to noventa y nueve.",
+            "You may choose the largest number used in the questions, or keep",
+            "the usual largest number, 99. If you are just beginning, you may",
+            "like to choose 10.",
+            "",
+            "The questions are chosen at random. Some show a number in Spanish",
+            std::string("words and ask for its numeral (el n") + cp::u_acute + "mero), which you type",
+            "in digits. Others ask you to add, subtract or multiply two numbers;",
+            "you type the result in Spanish words.",
+            "",
+            "Capital letters and accents count in your answers. Type an accent",
+            std::string("as an apostrophe after its vowel: veintise'is gives veintis") + cp::e_acute + "is.",
+            "If you give up, type ? and the answer is shown for a moment.",
+            "F1 or the up arrow brings back your last answer, and the right",
+            "arrow brings it back one letter at a time.",
+            "To quit at any prompt, type q and press Enter.",
+            "",
+            "Good luck!",
+        },
+    .prompt = "PRESS ENTER TO CONTINUE",
+    .prompt_column = 24,
+    .prompt_row = 24,
+    .input_row = 25,
 };
 
 void seed_from_clock(Platform& p, NumbersDrill& drill) {
@@ -54,13 +60,7 @@ char numbers_menu(Platform& p, const NumbersDrill& drill) {
         "Change largest number  (now" + right_aligned(drill.largest_number, 3) + ")",
         "Quit",
     };
-    std::string choice = "0";
-    draw_screen_frame(p);
-    while (std::string_view("1234\\Qq").find(choice.front()) == std::string_view::npos) {
-        choice = option_menu(p, 4, "SPANISH NUMBERS", items);
-        if (choice.empty()) choice = "2";
-    }
-    return choice.front();
+    return main_menu(p, "SPANISH NUMBERS", items);
 }
 
 void choose_largest_number(Platform& p, NumbersDrill& drill) {
@@ -84,11 +84,7 @@ void show_numbers_instructions(Platform& p, const NumbersDrill& drill) {
     const int noted_mode = p.screen.mode();
     bool black_and_white = noted_mode == 0 || noted_mode == 2 || noted_mode == 7;
     set_text_mode(p, drill, black_and_white ? 2 : 3);
-    write_at(p, 29, 2, "SPANISH MATH");
-    for (const auto& line : instruction_lines) write_at(p, 10, line.row, line.text);
-    write_at(p, 24, 24, "PRESS ENTER TO CONTINUE");
-    write_at(p, 1, 25, std::string(36, ' '));
-    p.read_line();
+    show_instructions_page(p, instructions_page);
     set_text_mode(p, drill, noted_mode);
 }
 

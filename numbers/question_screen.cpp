@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/screen_kit.h"
+#include "console/drill_kit.h"
 
 namespace qu {
 
@@ -15,8 +15,7 @@ void center_line_40(Platform& p, std::string_view text, int row) {
 
 void flash_line(Platform& p, std::string_view text, int row) {
     center_line_40(p, text, row);
-    pause_seconds(p, 1.0);
-    p.screen.delete_row();
+    hold_then_delete_row(p);
 }
 
 void draw_number_line(Platform& p, int value, int scale, int row) {

@@ -30,4 +30,9 @@ constexpr std::uint8_t f11 = 133;
 constexpr std::uint8_t f12 = 134;
 }  // namespace scan
 
+// The extended keys that erase the last character of an answer, as Backspace does.
+constexpr bool erases_last_character(std::uint8_t scan_code) {
+    return scan_code == scan::del || scan_code == scan::left;
+}
+
 }  // namespace qu::key

@@ -39,12 +39,7 @@ std::string Platform::read_line() {
             screen.write(10);
             return line;
         } else if (k == key::backspace) {
-            if (!line.empty()) {
-                line.pop_back();
-                screen.write(8);
-                screen.write(' ');
-                screen.write(8);
-            }
+            erase_last_character(screen, line);
         } else if (line.size() < 127) {
             line.push_back(static_cast<char>(k));
             screen.write(k);

@@ -91,4 +91,12 @@ void TextScreen::delete_row() {
     ++version_;
 }
 
+void erase_last_character(TextScreen& screen, std::string& line) {
+    if (line.empty()) return;
+    line.pop_back();
+    screen.write(8);
+    screen.write(' ');
+    screen.write(8);
+}
+
 }  // namespace qu

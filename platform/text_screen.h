@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qu {
@@ -68,5 +69,9 @@ private:
     int bells_ = 0;
     std::uint64_t version_ = 0;
 };
+
+// The Backspace of every line editor: drops the last character of `line` and blanks the
+// cell before the cursor, leaving the cursor on it. Nothing happens when `line` is empty.
+void erase_last_character(TextScreen& screen, std::string& line);
 
 }  // namespace qu

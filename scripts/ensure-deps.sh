@@ -1,9 +1,39 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages the build and the tests need are installed. As root it
-# installs what is missing with apt-get; otherwise it stops with the exact command to run.
+# Makes sure what the build and the tests need is installed. On Debian and its kin it asks
+# dpkg for the packages; as root it installs what is missing with apt-get, otherwise it
+# stops with the exact command to run. Elsewhere (another Linux, macOS) it looks for the
+# tools and headers themselves and names what it cannot find; CMake has the last word.
 set -euo pipefail
 
 packages=(g++ cmake make libncurses-dev libgtest-dev tmux)
+
+# Whether the C++ compiler finds a header, with the include folders given in CXXFLAGS.
+header_found() {
+  local compiler=${CXX:-c++}
+  command -v "$compiler" >/dev/null 2>&1 || return 1
+  # shellcheck disable=SC2086  # CXXFLAGS is a list of flags
+  echo "#include <$1>" | "$compiler" ${CXXFLAGS:-} -std=c++20 -fsyntax-only -x c++ - >/dev/null 2>&1
+}
+
+check_without_dpkg() {
+  local missing=()
+  command -v "${CXX:-c++}" >/dev/null 2>&1 || missing+=("a C++20 compiler (${CXX:-c++})")
+  for tool in cmake make tmux; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+  done
+  header_found curses.h || missing+=("the ncursesw headers (curses.h)")
+  header_found gtest/gtest.h || missing+=("the GoogleTest headers (gtest/gtest.h)")
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  echo "Quintaro's build could not find:" >&2
+  for m in "${missing[@]}"; do echo "  - $m" >&2; done
+  echo "Install them with your system's package manager; headers in another folder can be" >&2
+  echo "named in CXXFLAGS (-I...) and CMAKE_PREFIX_PATH. Going on with the build." >&2
+}
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  check_without_dpkg
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,10 +10,12 @@
 #include "calendar/year_calendar.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
+#include "testing/text.h"
 
 namespace qu {
 namespace {
 
+using testing::repeat;
 using testing::row;
 using testing::VirtualRun;
 
@@ -38,12 +40,6 @@ int marked_month(const TextScreen& s) {
         }
     }
     return found;
-}
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
 }
 
 TEST(YearCalendar, TwelveNumberedCellsOfFiveColumns) {

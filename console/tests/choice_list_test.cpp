@@ -38,7 +38,7 @@ TEST(PanelMenu, ItemRowsFollowFromTheCount) {
         VirtualRun run;
         run.call([&](Platform& p) {
             open_split_screen(p);
-            panel_menu(p, c.count, "Select words in test:", numbered_items(c.count));
+            panel_menu(p, "Select words in test:", numbered_items(c.count));
         });
         const auto& s = run.platform.screen;
         EXPECT_EQ(row(s, 3, 2, 79), std::string(8, ' ') + "Select words in test:");
@@ -64,7 +64,7 @@ TEST(PanelMenu, ElevenOrMoreItemsRingTheBellAndDrawNothing) {
         VirtualRun run;
         run.call([](Platform& p) { open_split_screen(p); });
         const TextScreen before = run.platform.screen;
-        run.call([&](Platform& p) { panel_menu(p, count, "Too many", numbered_items(count)); });
+        run.call([&](Platform& p) { panel_menu(p, "Too many", numbered_items(count)); });
         const auto& s = run.platform.screen;
         EXPECT_EQ(s.bells_rung(), 1);
         for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(s, r), row(before, r)) << "row " << r;
@@ -77,7 +77,7 @@ TEST(PanelMenu, BlankFieldsCoverOnlyTheirColumns) {
     run.call([&](Platform& p) {
         open_split_screen(p);
         for (int r = 3; r <= 5; ++r) write_at(p, 2, r, std::string(78, 'x'));
-        panel_menu(p, 3, "Short", {"one", "two", "three"});
+        panel_menu(p, "Short", {"one", "two", "three"});
     });
     const auto& s = run.platform.screen;
     // Title field: columns 10-44; item field: columns 30-64; the label is written over.
@@ -86,7 +86,7 @@ TEST(PanelMenu, BlankFieldsCoverOnlyTheirColumns) {
               std::string(23, 'x') + "<1>xx" + "one" + std::string(32, ' ') + std::string(15, 'x'));
     EXPECT_EQ(row(s, 4, 2, 79), std::string(78, 'x'));
 
-    run.call([&](Platform& p) { panel_menu(p, 1, long_title, {"one"}); });
+    run.call([&](Platform& p) { panel_menu(p, long_title, {"one"}); });
     EXPECT_EQ(row(s, 3, 10, 10 + static_cast<int>(long_title.size()) - 1), long_title);
     EXPECT_EQ(row(s, 3, 2, 9), std::string(8, 'x'));
 }
@@ -98,7 +98,7 @@ TEST(PanelMenu, KeysTypedAheadAreDiscarded) {
     std::string choice;
     run.call([&](Platform& p) {
         open_split_screen(p);
-        panel_menu(p, 3, "Choose:", {"a", "b", "c"});
+        panel_menu(p, "Choose:", {"a", "b", "c"});
         choice = read_answer_line(p, 1);
     });
     EXPECT_EQ(choice, "2");

@@ -5,17 +5,13 @@
 #include "console/screen_kit.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
+#include "testing/text.h"
 
 namespace qu {
 namespace {
 
+using testing::repeat;
 using testing::VirtualRun;
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 TEST(CenterLine, BlanksColumns3To77AndCentresTheText) {
     VirtualRun run;
@@ -113,14 +109,13 @@ TEST(OptionMenu, LayoutsFollowTheItemCount) {
         else
             run.backend.type("12");
         MenuChoice choice;
-        run.call([&](Platform& p) { choice = option_menu(p, layout.count, "MENU TITLE", items); });
+        run.call([&](Platform& p) { choice = option_menu(p, "MENU TITLE", items); });
         EXPECT_EQ(choice, layout.keys_read == 1 ? "1" : "12");
         (void)s;
     }
 }
 
 TEST(OptionMenu, KeysAndReturn) {
-    ItemList items = {"a", "b", "c"};
     struct Case {
         std::string keys;
         int count;
@@ -130,10 +125,9 @@ TEST(OptionMenu, KeysAndReturn) {
     };
     for (const auto& c : cases) {
         VirtualRun run;
-        ItemList many(10, "item");
         run.backend.type(c.keys);
         MenuChoice choice = "unset";
-        run.call([&](Platform& p) { choice = option_menu(p, c.count, "T", c.count == 10 ? many : items); });
+        run.call([&](Platform& p) { choice = option_menu(p, "T", ItemList(c.count, "item")); });
         EXPECT_EQ(choice, c.choice) << "keys: " << c.keys;
     }
 }
@@ -143,14 +137,14 @@ TEST(OptionMenu, ExtendedKeyGivesCodeZeroAndKeysTypedAheadAreDiscarded) {
     run.backend.type_at(0, "2");  // typed before the menu is drawn
     run.backend.press_extended(key::scan::f1);
     MenuChoice choice;
-    run.call([&](Platform& p) { choice = option_menu(p, 3, "T", {"a", "b", "c"}); });
+    run.call([&](Platform& p) { choice = option_menu(p, "T", {"a", "b", "c"}); });
     EXPECT_EQ(choice, std::string(1, '\0'));
 }
 
 TEST(OptionMenu, TwentyThreeItemsDrawNothing) {
     VirtualRun run;
     MenuChoice choice = "unset";
-    run.call([&](Platform& p) { choice = option_menu(p, 23, "T", ItemList(23, "x")); });
+    run.call([&](Platform& p) { choice = option_menu(p, "T", ItemList(23, "x")); });
     EXPECT_EQ(choice, "");
     for (int r = 1; r <= 25; ++r) EXPECT_ROW(run.platform.screen, r, "");
 }

@@ -4,17 +4,18 @@
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
+#include "testing/text.h"
 
 namespace qu {
 namespace {
 
 using testing::VirtualRun;
 
-std::string extended(std::uint8_t scan) { return std::string{'\0', static_cast<char>(scan)}; }
-const std::string f1 = extended(key::scan::f1);
-const std::string up = extended(key::scan::up);
-const std::string left = extended(key::scan::left);
-const std::string right = extended(key::scan::right);
+using testing::extended_key;
+const std::string f1 = extended_key(key::scan::f1);
+const std::string up = extended_key(key::scan::up);
+const std::string left = extended_key(key::scan::left);
+const std::string right = extended_key(key::scan::right);
 
 const std::string prompt = std::string(7, ' ') + "? ";
 
@@ -41,10 +42,10 @@ TEST(NumberAnswer, RecallAndEditingKeys) {
         {"right arrow past the end", "dos", right + right + right + right, "dos"},
         {"no recall text", "", f1 + up + right + "x", "x"},
         {"Backspace and left arrow on an empty line", "cinco", "\b" + left + "\bx", "x"},
-        {"Backspace and left arrow delete", "", "cuatrxx\b" + left + "o", "cuatro"},
-        {"Delete, Home and Down are ignored", "", "seis" + extended(key::scan::del) +
-                                                      extended(key::scan::home) + extended(key::scan::down),
-         "seis"},
+        {"Backspace, Delete and left arrow delete", "", "cuatrxxx\b" + extended_key(key::scan::del) + left + "o",
+         "cuatro"},
+        {"Delete on an empty line", "", extended_key(key::scan::del) + "x", "x"},
+        {"Home and Down are ignored", "", "seis" + extended_key(key::scan::home) + extended_key(key::scan::down), "seis"},
         {"a recalled word edited", "veintidós", f1 + "\b\bo's", "veintidós"},
         {"the 21st character is not taken", "", "abcdefghijklmnopqrstu", "abcdefghijklmnopqrst"},
         {"nor a 21st recalled one", "abcdefghijklmnopqrst", f1 + "u" + right, "abcdefghijklmnopqrst"},

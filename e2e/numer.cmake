@@ -1,1 +1,0 @@
-quintaro_e2e_test(e2e_numbers numbers_drill_test.cpp PROGRAMS qu_numer)
