@@ -2,6 +2,7 @@
 
 #include "console/accent.h"
 #include "console/choice_list.h"
+#include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
 #include "verbs/verb_names.h"
@@ -10,8 +11,6 @@ namespace qu {
 namespace {
 
 std::string tense_label(int tense) { return tense == 0 ? "presente de indicativo" : tense_names[tense]; }
-
-bool is_quit_answer(const std::string& answer) { return answer == "\\" || answer == "q" || answer == "Q"; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "console/accent.h"
 #include "console/choice_list.h"
+#include "console/drill_kit.h"
 #include "console/screen_kit.h"
 #include "support/timed_key.h"
 #include "verbs/verb_names.h"
@@ -9,7 +10,6 @@
 namespace qu {
 namespace {
 
-bool is_quit_key(std::uint8_t k) { return k == 'q' || k == 'Q' || k == '\\'; }
 bool is_pause_key(std::uint8_t k) { return k == 'p' || k == 'P' || k == ' '; }
 
 // The start screen; any key begins, and keys typed with it are dropped.
@@ -83,7 +83,7 @@ void tense_quiz(Platform& p, Random& random, QuestionTable& table, const TenseSe
         // must not answer this question.
         p.discard_keys();
         std::uint8_t key = timed_key_answer(p, answer_centis);
-        if (is_quit_key(key)) {
+        if (is_quit_key(static_cast<char>(key))) {
             p.screen.clear();
             return;
         }

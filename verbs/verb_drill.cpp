@@ -1,8 +1,8 @@
 #include "verbs/verb_drill.h"
 
 #include <string>
-#include <string_view>
 
+#include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
 #include "verbs/form_quiz.h"
@@ -122,16 +122,8 @@ VerbDrill new_verb_drill(WordDrill program) {
 }
 
 char verb_menu(Platform& p, const VerbDrill& drill) {
-    const ItemList items = menu_items(drill);
-    const std::string title = drill.program == WordDrill::tiempos ? "SPANISH VERB TENSES" : "SPANISH VERBS";
-    const std::string accepted = std::string(drill.program == WordDrill::tiempos ? "12345678" : "1234567") + "\\Qq";
-    draw_screen_frame(p);
-    std::string choice = "0";
-    while (accepted.find(choice.front()) == std::string::npos) {
-        choice = option_menu(p, static_cast<int>(items.size()), title, items);
-        if (choice.empty()) choice = "2";
-    }
-    return choice.front();
+    return main_menu(p, drill.program == WordDrill::tiempos ? "SPANISH VERB TENSES" : "SPANISH VERBS",
+                     menu_items(drill));
 }
 
 void run_verb_test(Platform& p, VerbDrill& drill) {

@@ -88,8 +88,9 @@ TEST(VerbFormQuiz, CountsRightAndWrongAnswersAndStopsAtQ) {
     // Keys typed by a check go to the end of the script, so each check queues the next.
     std::function<void(std::size_t)> answer_from = [&](std::size_t i) {
         run.backend.check([&, i](const TextScreen& s) {
-            if (i == 2)
+            if (i == 2) {
                 EXPECT_EQ(row(s, 15, 2, 79), "     Left:   1                 Right:   1                 Wrong:   1");
+            }
             for (const auto& q : table)
                 if (row(s, 6).find("<< " + q.infinitive + " >>") != std::string::npos) {
                     asked.push_back(q.infinitive);
