@@ -100,4 +100,44 @@ std::string utf8_to_cp437(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> utf8_to_cp437_exact(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i++]);
+        int extra = b < 0x80 ? 0 : b < 0xC2 ? -1 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF5 ? 3 : -1;
+        if (extra < 0 || text.size() - i < static_cast<std::size_t>(extra)) return std::nullopt;
+        char32_t ch = extra ? b & (0x3F >> extra) : b;
+        for (int k = 0; k < extra; ++k) {
+            auto next = static_cast<unsigned char>(text[i++]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            ch = (ch << 6) | (next & 0x3F);
+        }
+        // Over-long forms would let two byte sequences stand for one name.
+        constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (ch < smallest[extra]) return std::nullopt;
+        auto code = unicode_to_cp437(ch);
+        if (!code) return std::nullopt;
+        out.push_back(static_cast<char>(*code));
+    }
+    return out;
+}
+
+std::uint8_t cp437_upper(std::uint8_t code) {
+    if (code >= 'a' && code <= 'z') return static_cast<std::uint8_t>(code - 'a' + 'A');
+    // Small letter, capital: the pairs code page 437 has both halves of.
+    constexpr std::uint8_t pairs[][2] = {
+        {0x81, 0x9A},  // ü Ü
+        {0x82, 0x90},  // é É
+        {0x84, 0x8E},  // ä Ä
+        {0x86, 0x8F},  // å Å
+        {0x87, 0x80},  // ç Ç
+        {0x91, 0x92},  // æ Æ
+        {0x94, 0x99},  // ö Ö
+        {0xA4, 0xA5},  // ñ Ñ
+    };
+    for (const auto& pair : pairs)
+        if (pair[0] == code) return pair[1];
+    return code;
+}
+
 }  // namespace qu

@@ -20,5 +20,11 @@ std::string cp437_to_utf8(std::string_view text);
 // Code page 437 of a UTF-8 text; characters without a code become '?'.
 std::string utf8_to_cp437(std::string_view text);
 void append_utf8(std::string& out, char32_t ch);
+// Code page 437 of a UTF-8 text when every character has a code; nothing when the text
+// is not valid UTF-8 or holds a character (a control code among them) without one.
+std::optional<std::string> utf8_to_cp437_exact(std::string_view text);
+// The capital of a code page 437 letter: a-z and the accented letters that have a capital
+// in the code page (é É, ñ Ñ, ü Ü ...); every other code is its own capital.
+std::uint8_t cp437_upper(std::uint8_t code);
 
 }  // namespace qu

@@ -60,9 +60,10 @@ struct RangeScreen {
         }
         center_line(p, " ", typed_row);
         if (typed.empty()) return;
-        int number = std::stoi(typed);
+        long number = 0;
+        for (char digit : typed) number = number * 10 + (digit - '0');  // at most 10 digits
         if (number >= first && number <= last) {
-            choice = number;
+            choice = static_cast<int>(number);
             draw_file_line(p, row, choice);
         }
     }

@@ -9,7 +9,9 @@ namespace qu {
 
 // On entry `low` and `high` bound the choice (the callers pass 1 and the count); on
 // return they hold the chosen range, low <= high. When high < low on entry nothing is
-// asked and both stay. The screen is left for the caller's menu to redraw.
+// asked and both stay. The screen is left for the caller's menu to redraw. Words a caller
+// keeps from an earlier test belong to the range it read them for: it compares the result
+// with that range itself.
 void choose_file_range(Platform& p, const DataFileList& list, int& low, int& high);
 
 }  // namespace qu

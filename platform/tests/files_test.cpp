@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/files.h"
 #include "testing/program_run.h"
@@ -15,10 +16,12 @@ TEST(FileSystem, NamesMatchIgnoringCaseAndProgramsMapToNativeNames) {
     run.folder.make_folder("WORDS");
     auto& files = run.platform.files;
     EXPECT_EQ(files.resolve("QU_CONJU.CFG"), run.folder.path() + "/Qu_Conju.CFG");
-    EXPECT_EQ(files.resolve("words\\"), std::nullopt);
     EXPECT_EQ(files.resolve("words"), run.folder.path() + "/WORDS");
+    EXPECT_EQ(files.resolve("words\\"), run.folder.path() + "/WORDS");
     EXPECT_EQ(files.resolve("missing.dat"), std::nullopt);
     EXPECT_EQ(files.program_path("QU_SEMAN.EXE"), run.folder.path() + "/qu_seman");
+    EXPECT_EQ(files.program_path("QU_CALEN.EXE"), run.folder.path() + "/qu_calen");
+    EXPECT_TRUE(files.can_open_for_reading("Qu_Seman.exe"));
     EXPECT_TRUE(files.can_open_for_reading("qu_conju.cfg"));
     EXPECT_FALSE(files.can_open_for_reading("WORDS"));
 }
@@ -51,6 +54,18 @@ TEST(TextFile, LastLineWithoutLineEndAndCharacters) {
     EXPECT_FALSE(TextFile::open(run.platform, "missing.dat"));
     run.folder.make_folder("DIR.DAT");
     EXPECT_FALSE(TextFile::open(run.platform, "DIR.DAT"));
+}
+
+// Opening a FIFO for reading waits for a writer: the type must be checked first, or a
+// FIFO named like the launcher would hang every drill's ending.
+TEST(FileSystem, FifosAndFoldersAreNotReadableFiles) {
+    VirtualRun run;
+    ASSERT_EQ(::mkfifo((run.folder.path() + "/qu_lanza").c_str(), 0600), 0);
+    run.folder.make_folder("Folder.DAT");
+    auto& files = run.platform.files;
+    EXPECT_FALSE(files.can_open_for_reading(files.program_path("QU_LANZA.EXE")));
+    EXPECT_FALSE(TextFile::open(run.platform, "QU_LANZA"));
+    EXPECT_FALSE(files.can_open_for_reading("FOLDER.DAT"));
 }
 
 }  // namespace

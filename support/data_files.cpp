@@ -1,0 +1,85 @@
+// The list of data files: from the family's configuration file, or the files carrying
+// the family's prefix.
+#include "support/data_files.h"
+
+#include <algorithm>
+
+namespace qu {
+namespace {
+
+// Adds an entry when the list has room and the memory budget allows one more.
+bool add_entry(Platform& p, DataFileList& list, std::string_view name, std::string_view title) {
+    if (list.count() >= max_data_files || !p.memory.allocate(RecordKind::data_file_entry)) return false;
+    list.entries.push_back({std::string(name.substr(0, data_file_field_capacity)),
+                            std::string(title.substr(0, data_file_field_capacity))});
+    return true;
+}
+
+// A configuration entry counts when its exact name (any case) is a readable regular
+// file; a name with wildcards names no one file.
+bool names_existing_file(Platform& p, const std::string& name) {
+    return name.find_first_of("*?") == std::string::npos && p.files.can_open_for_reading(name);
+}
+
+}  // namespace
+
+void clear_data_files(Platform& p, DataFileList& list) {
+    p.memory.release(RecordKind::data_file_entry, list.entries.size());
+    list.entries.clear();
+}
+
+int read_config_file(Platform& p, std::string_view config_name, DataFileList& list) {
+    clear_data_files(p, list);
+    // A configuration file that is a folder, or cannot be opened, counts as absent.
+    if (auto file = TextFile::open(p, std::string(config_name))) {
+        while (list.count() < max_data_files) {
+            auto line = file->read_line();
+            if (!line) break;
+            if (line->empty()) continue;
+            auto comma = line->find(',');
+            if (comma == std::string::npos)
+                add_entry(p, list, *line, *line);
+            else
+                add_entry(p, list, std::string_view(*line).substr(0, comma),
+                          std::string_view(*line).substr(comma + 1));
+        }
+    }
+    auto missing = std::remove_if(list.entries.begin(), list.entries.end(),
+                                  [&](const DataFileEntry& e) { return !names_existing_file(p, e.name); });
+    p.memory.release(RecordKind::data_file_entry, static_cast<std::size_t>(list.entries.end() - missing));
+    list.entries.erase(missing, list.entries.end());
+    return list.count();
+}
+
+int list_data_files(Platform& p, DataFileList& list, std::string_view prefix) {
+    clear_data_files(p, list);
+    std::string pattern = (std::string(prefix) + "*.DAT").substr(0, 8);
+    for (const DirectoryEntry& found : p.files.search(pattern)) {
+        const std::string& name = found.name;
+        // Folders are not data files, and a name cut to fit the entry would name
+        // another file.
+        if (!found.regular_file || name.size() > data_file_field_capacity) continue;
+        auto dot = name.find('.');
+        if (dot == std::string::npos || name.compare(dot + 1, 3, "DAT") != 0) continue;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (list.count() >= max_data_files) break;
+        add_entry(p, list, name, name);
+    }
+    return list.count();
+}
+
+void sort_data_files(DataFileList& list) {
+    // Byte order: a name that begins another comes first (QCJ10.DAT before QCJ2.DAT).
+    std::stable_sort(list.entries.begin(), list.entries.end(),
+                     [](const DataFileEntry& a, const DataFileEntry& b) { return a.name < b.name; });
+}
+
+int find_data_files(Platform& p, const DataFileFamily& family, DataFileList& list) {
+    int count = read_config_file(p, family.config_file, list);
+    if (count > 0) return count;
+    count = list_data_files(p, list, family.prefix);
+    if (family.sort_listing) sort_data_files(list);
+    return count;
+}
+
+}  // namespace qu

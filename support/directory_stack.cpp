@@ -1,0 +1,17 @@
+// The directories a drill changes back to when it ends.
+#include "support/data_files.h"
+
+namespace qu {
+
+DirectoryStack init_directory_stack(Platform& p) { return {p.files.dos_directory()}; }
+
+void restore_directories(Platform& p, DirectoryStack& stack) {
+    // The most recent first, the starting directory last, which also makes the starting
+    // drive current again. A directory that has gone since is passed over.
+    while (!stack.empty()) {
+        p.files.change_directory(stack.back());
+        stack.pop_back();
+    }
+}
+
+}  // namespace qu
