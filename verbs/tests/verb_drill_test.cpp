@@ -128,7 +128,6 @@ protected:
 };
 
 std::string right_form(int, const Asked& a) { return a.expected(); }
-std::string right_key(int, const Asked& a) { return std::string(1, tense_answer_key(a.tense)); }
 
 TEST_F(VerbDrillRun, ConjuPassWithRightAndWrongAnswersAQuitAndTheReview) {
     run.folder.write_file("QCJ01.DAT", testing::verb_block("ganar", 1));
@@ -247,6 +246,30 @@ TEST_F(VerbDrillRun, ALevelOfTwoAsksOnlyTheEasierVerbsTestAfterTest) {
     EXPECT_EQ(run.run(run_conjugar), 0);
     ASSERT_EQ(asked.size(), 6u);
     for (const auto& infinitive : asked_infinitives()) EXPECT_EQ(infinitive.substr(0, 4), "easy") << infinitive;
+}
+
+TEST_F(VerbDrillRun, AnotherDirectoryEmptiesThePoolSoTheNextTestAsksItsVerbs) {
+    run.platform.files.map_drive('C', run.folder.path());
+    run.platform.files.change_directory("C:\\");
+    run.folder.write_file("QCJ01.DAT", testing::verb_blocks("alpha", 40, 1));
+    run.folder.make_folder("OTHER");
+    run.folder.write_file("OTHER/QCJ01.DAT", testing::verb_blocks("beta", 5, 1));
+    auto one_right_then_quit = [](int i, const Asked& a) { return i == 1 ? std::string("q") : a.expected(); };
+    run.backend.type("5").type("1");  // 25 questions: most alpha verbs stay in the pool
+    run.backend.type("2");
+    answer_forms(2, one_right_then_quit, [=, this] {
+        run.backend.type("6").type("\r");  // the drive menu: Return keeps C
+        run.backend.check([](const TextScreen& s) { EXPECT_EQ(text_of(s, 8), "Enter subdirectory of data files:"); });
+        run.backend.type("OTHER\r");
+        run.backend.type("2");
+        answer_forms(2, one_right_then_quit, [this] { run.backend.type("7"); });
+    });
+    EXPECT_EQ(run.run(run_conjugar), 0);
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[0].infinitive.substr(0, 5), "alpha");
+    EXPECT_EQ(asked[2].infinitive.substr(0, 4), "beta");
+    EXPECT_EQ(asked[3].infinitive.substr(0, 4), "beta");
+    EXPECT_EQ(run.platform.files.dos_directory(), "C:\\") << "the starting directory again at the end";
 }
 
 }  // namespace
