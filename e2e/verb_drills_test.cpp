@@ -111,8 +111,9 @@ TEST_F(VerbDrillInTmux, ConjuTypedPassWithLiveAccentsThenCreditsWithoutTheLaunch
     tmux->send_keys({"Enter"});
     ASSERT_TRUE(tmux->wait_for_text("Left:  12"));
 
-    // Every answer of the pass: the first in accent notation letter by letter, watching
-    // the accent appear, the others alternately in notation and as accented letters.
+    // Every answer of the pass: the first with an accent in notation letter by letter,
+    // watching the accent appear, the others alternately in notation and as accented letters.
+    bool watched_accent = false;
     for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(tmux->wait_for_text("Left: " + std::string(i < 3 ? " " : "  ") + std::to_string(12 - i)))
             << tmux->capture();
@@ -120,8 +121,9 @@ TEST_F(VerbDrillInTmux, ConjuTypedPassWithLiveAccentsThenCreditsWithoutTheLaunch
         const std::string answer = answer_for(q);
         ASSERT_NE(answer, "?") << tmux->capture();
         const std::string label = q.person + " ";
-        if (i == 0) {
-            const auto mark = answer.find('\'');
+        const auto mark = answer.find('\'');
+        if (!watched_accent && mark != std::string::npos) {
+            watched_accent = true;
             tmux->send_text(answer.substr(0, mark));
             ASSERT_TRUE(tmux->wait_for_text(label + answer.substr(0, mark))) << tmux->capture();
             tmux->send_text("'");
