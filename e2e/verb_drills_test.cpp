@@ -182,5 +182,20 @@ TEST_F(VerbDrillInTmux, TiempTimedPassWithATimeOutThenQuitBesideTheLauncher) {
     EXPECT_EQ(tmux->capture().find("Thank you for practising."), std::string::npos);
 }
 
+TEST_F(VerbDrillInTmux, TheLauncherListsBothAndStartsQuTiemp) {
+    folder.write_file("QCJ01.DAT", hablar);
+    place_launcher();
+    for (const char* name : {"qu_conju", "qu_tiemp"})
+        ASSERT_EQ(::symlink((suite_folder() + "/" + name).c_str(), (folder.path() + "/" + name).c_str()), 0);
+    start("qu_lanza", "Timed test of verb tenses");
+    EXPECT_NE(tmux->capture().find("<1>  [ Verb tests ]"), std::string::npos) << tmux->capture();
+    EXPECT_NE(tmux->capture().find("<2>  Timed test of verb tenses"), std::string::npos) << tmux->capture();
+    tmux->send_text("2");
+    ASSERT_TRUE(tmux->wait_for_text("SPANISH VERB TENSES")) << tmux->capture();
+    tmux->send_text("q");
+    ASSERT_TRUE(tmux->wait_for_text("Timed test of verb tenses")) << tmux->capture();
+    EXPECT_EQ(tmux->capture().find("SPANISH VERB TENSES"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qu::testing
