@@ -5,11 +5,13 @@
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
+#include "verb_fixtures.h"
 #include "verbs/verb_names.h"
 
 namespace qu {
 namespace {
 
+using testing::framed_text;
 using testing::row;
 using testing::VirtualRun;
 
@@ -25,12 +27,6 @@ TEST(ResponsesLine, ListsTheChosenTensesInItsOwnOrder) {
     EXPECT_EQ(responses_line(preterito), "1-pret\x82rito");
 }
 
-// Trims a centred row to its text.
-std::string text_of(const TextScreen& s, int row_number) {
-    std::string text = row(s, row_number, 2, 79);
-    return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
-}
-
 struct TenseQuizRun {
     VirtualRun run;
     Random random{5};
@@ -42,7 +38,7 @@ struct TenseQuizRun {
     }
     const VerbQuestion& shown(const TextScreen& s) {
         for (const auto& q : table)
-            if (text_of(s, 10) == cp437_to_utf8(q.form)) return q;
+            if (framed_text(s, 10) == cp437_to_utf8(q.form)) return q;
         ADD_FAILURE() << "no question on the screen\n" << screen_dump(s);
         return table.front();
     }
@@ -60,38 +56,38 @@ TEST(TenseQuiz, RightWrongAndLateAnswersEachPauseThroughTheirKey) {
                {"hablar", 3, 0, "hablar\x82", QuestionState::pending}};
     std::vector<std::string> asked;
     t.run.backend.check([](const TextScreen& s) {
-        EXPECT_EQ(text_of(s, 3), "Possible responses (q to quit):");
-        EXPECT_EQ(text_of(s, 5), "1-pretérito     4-imperfecto     7-presente     0-futuro");
-        EXPECT_EQ(text_of(s, 12), "PRESS A KEY TO BEGIN");
+        EXPECT_EQ(framed_text(s, 3), "Possible responses (q to quit):");
+        EXPECT_EQ(framed_text(s, 5), "1-pretérito     4-imperfecto     7-presente     0-futuro");
+        EXPECT_EQ(framed_text(s, 12), "PRESS A KEY TO BEGIN");
     });
     t.run.backend.type("g");
 
     // The first answer is right and p typed during the second of feedback pauses.
     t.run.backend.check([&](const TextScreen& s) {
         EXPECT_EQ(row(s, 3, 2, 79), "     Left:   3                 Right:   0                 Wrong:   0");
-        EXPECT_EQ(text_of(s, 6), "Which tense is:");
-        EXPECT_EQ(text_of(s, 23), "1-pretérito     4-imperfecto     7-presente     0-futuro");
+        EXPECT_EQ(framed_text(s, 6), "Which tense is:");
+        EXPECT_EQ(framed_text(s, 23), "1-pretérito     4-imperfecto     7-presente     0-futuro");
         EXPECT_NE(row(s, 17).find("seconds left"), std::string::npos);
         const VerbQuestion& q = t.shown(s);
         asked.push_back(q.form);
         t.run.backend.type(std::string(1, tense_answer_key(q.tense)));
         t.run.backend.type_at(t.run.backend.elapsed() + 50, "p");
         t.run.backend.check([&, q](const TextScreen& paused) {
-            EXPECT_EQ(text_of(paused, 12), "¡Si'!   " + cp437_to_utf8(q.form + " es " + tense_names[q.tense]));
-            EXPECT_EQ(text_of(paused, 14), "PRESS A KEY TO RESUME");
+            EXPECT_EQ(framed_text(paused, 12), "¡Si'!   " + cp437_to_utf8(q.form + " es " + tense_names[q.tense]));
+            EXPECT_EQ(framed_text(paused, 14), "PRESS A KEY TO RESUME");
             EXPECT_EQ(row(paused, 3, 2, 79), "     Left:   2                 Right:   1                 Wrong:   0");
             t.run.backend.type("x");
             // The blank answers wrong and pauses as well.
             t.run.backend.check([&](const TextScreen& next) {
-                EXPECT_EQ(text_of(next, 12), "") << "the feedback is gone";
-                EXPECT_EQ(text_of(next, 14), "");
+                EXPECT_EQ(framed_text(next, 12), "") << "the feedback is gone";
+                EXPECT_EQ(framed_text(next, 14), "");
                 const VerbQuestion second = t.shown(next);
                 asked.push_back(second.form);
                 t.run.backend.type(" ");
                 t.run.backend.check([&, second](const TextScreen& paused_again) {
-                    EXPECT_EQ(text_of(paused_again, 12),
+                    EXPECT_EQ(framed_text(paused_again, 12),
                               "¡No!    > " + cp437_to_utf8(second.form + " es " + tense_names[second.tense]));
-                    EXPECT_EQ(text_of(paused_again, 14), "PRESS A KEY TO RESUME");
+                    EXPECT_EQ(framed_text(paused_again, 14), "PRESS A KEY TO RESUME");
                     t.run.backend.type("x");
                     // The Down arrow counts as late, and its scan code (a P) pauses.
                     t.run.backend.check([&](const TextScreen& last) {
@@ -99,7 +95,7 @@ TEST(TenseQuiz, RightWrongAndLateAnswersEachPauseThroughTheirKey) {
                         asked.push_back(third.form);
                         t.run.backend.press_extended(key::scan::down);
                         t.run.backend.check([&, third](const TextScreen& paused_last) {
-                            EXPECT_EQ(text_of(paused_last, 12),
+                            EXPECT_EQ(framed_text(paused_last, 12),
                                       "Time's up!  Answer:   " + cp437_to_utf8(third.form + " es " + tense_names[third.tense]));
                             t.run.backend.type("x");
                         });
@@ -114,7 +110,7 @@ TEST(TenseQuiz, RightWrongAndLateAnswersEachPauseThroughTheirKey) {
     EXPECT_EQ(t.state_of(asked[1]), QuestionState::wrong);
     EXPECT_EQ(t.state_of(asked[2]), QuestionState::wrong);
     EXPECT_EQ(t.run.platform.screen.bells_rung(), 1) << "the bell at the end of the pass";
-    EXPECT_EQ(text_of(t.run.platform.screen, 23), "") << "the screen is cleared";
+    EXPECT_EQ(framed_text(t.run.platform.screen, 23), "") << "the screen is cleared";
 }
 
 TEST(TenseQuiz, NoKeyInTimeIsWrongAndKeysTypedAheadNeverAnswerTheNextQuestion) {
@@ -149,7 +145,7 @@ TEST(TenseQuiz, QuitLeavesTheQuestionPendingWithoutTheBell) {
         EXPECT_EQ(t.table[1].state, QuestionState::pending) << quit;
         EXPECT_EQ(t.run.platform.screen.bells_rung(), 0) << quit;
         EXPECT_LT(t.run.backend.elapsed(), 100) << quit;
-        EXPECT_EQ(text_of(t.run.platform.screen, 10), "") << quit;
+        EXPECT_EQ(framed_text(t.run.platform.screen, 10), "") << quit;
     }
 }
 

@@ -17,13 +17,9 @@
 namespace qu {
 namespace {
 
+using testing::framed_text;
 using testing::row;
 using testing::VirtualRun;
-
-std::string text_of(const TextScreen& s, int row_number) {
-    std::string text = row(s, row_number, 2, 79);
-    return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
-}
 
 bool shows(const TextScreen& s, int row_number, const std::string& text) {
     return row(s, row_number).find(text) != std::string::npos;
@@ -40,10 +36,10 @@ struct Asked {
 // QU_CONJU's question: the tense in brackets on row 4, "person  << infinitive >>" on row 6.
 Asked read_form_question(const TextScreen& s) {
     Asked a;
-    const std::string tense = text_of(s, 4);
+    const std::string tense = framed_text(s, 4);
     for (int t = 0; t < tense_count; ++t)
         if (tense == "(" + cp437_to_utf8(t == 0 ? "presente de indicativo" : tense_names[t]) + ")") a.tense = t;
-    const std::string shown = text_of(s, 6);
+    const std::string shown = framed_text(s, 6);
     const auto open = shown.find("  << ");
     const auto close = shown.find(" >>");
     if (open != std::string::npos && close != std::string::npos) {
@@ -58,7 +54,7 @@ Asked read_form_question(const TextScreen& s) {
 // QU_TIEMP's question: the form alone on row 10.
 Asked read_tense_question(const TextScreen& s) {
     Asked a;
-    const std::string form = text_of(s, 10);
+    const std::string form = framed_text(s, 10);
     const auto mark = form.rfind('_');
     if (mark == std::string::npos || mark + 3 != form.size()) {
         ADD_FAILURE() << "no question on the screen\n" << screen_dump(s);
@@ -114,11 +110,11 @@ protected:
 
     void expect_review_question() {
         run.backend.check([](const TextScreen& s) {
-            EXPECT_EQ(text_of(s, 8), "Review incorrect answers ([Y]/n)?");
+            EXPECT_EQ(framed_text(s, 8), "Review incorrect answers ([Y]/n)?");
         });
     }
     void expect_menu(const std::string& title) {
-        run.backend.check([title](const TextScreen& s) { EXPECT_EQ(text_of(s, 2), title) << screen_dump(s); });
+        run.backend.check([title](const TextScreen& s) { EXPECT_EQ(framed_text(s, 2), title) << screen_dump(s); });
     }
     std::set<std::string> asked_infinitives() const {
         std::set<std::string> infinitives;
@@ -172,12 +168,12 @@ TEST_F(VerbDrillRun, TiempPassDeclinedReviewAndNoCreditsBesideTheLauncher) {
     run.folder.write_file("qu_lanza", "");
     run.backend.type("3").type("14\r");  // presente and futuro
     run.backend.check([](const TextScreen& s) {
-        EXPECT_EQ(text_of(s, 2), "SPANISH VERB TENSES");
-        EXPECT_EQ(text_of(s, 9), "<3>  Chooses tenses to include");
-        EXPECT_EQ(text_of(s, 11), "<4>  Set length of test (now 100)");
+        EXPECT_EQ(framed_text(s, 2), "SPANISH VERB TENSES");
+        EXPECT_EQ(framed_text(s, 9), "<3>  Chooses tenses to include");
+        EXPECT_EQ(framed_text(s, 11), "<4>  Set length of test (now 100)");
     });
     run.backend.type("4").type("1");  // 25 questions
-    run.backend.check([](const TextScreen& s) { EXPECT_EQ(text_of(s, 11), "<4>  Set length of test (now  25)"); });
+    run.backend.check([](const TextScreen& s) { EXPECT_EQ(framed_text(s, 11), "<4>  Set length of test (now  25)"); });
     run.backend.type("2").check([](const TextScreen& s) {
         EXPECT_EQ(row(s, 5, 2, 79), std::string(24, ' ') + "     7-presente     0-futuro");
     });
@@ -206,14 +202,14 @@ TEST_F(VerbDrillRun, TiempWithOneTenseMustChooseAgainAndCannotStartATest) {
     run.folder.write_file("QCJ01.DAT", testing::verb_block("ganar", 1));
     run.backend.type("3").type("2\r");
     run.backend.check_during_pause([](const TextScreen& s) {
-        EXPECT_EQ(text_of(s, 12), "You must choose at least 2 tenses.");
+        EXPECT_EQ(framed_text(s, 12), "You must choose at least 2 tenses.");
     });
     run.backend.type("3\r");  // the second choice stands: one tense again
     expect_menu("SPANISH VERB TENSES");
     run.backend.type("2");  // does nothing
     run.backend.check([](const TextScreen& s) {
-        EXPECT_EQ(text_of(s, 2), "SPANISH VERB TENSES");
-        EXPECT_EQ(text_of(s, 12), "");
+        EXPECT_EQ(framed_text(s, 2), "SPANISH VERB TENSES");
+        EXPECT_EQ(framed_text(s, 12), "");
     });
     run.backend.type("\r");  // nor does Return
     expect_menu("SPANISH VERB TENSES");
@@ -259,7 +255,7 @@ TEST_F(VerbDrillRun, AnotherDirectoryEmptiesThePoolSoTheNextTestAsksItsVerbs) {
     run.backend.type("2");
     answer_forms(2, one_right_then_quit, [=, this] {
         run.backend.type("6").type("\r");  // the drive menu: Return keeps C
-        run.backend.check([](const TextScreen& s) { EXPECT_EQ(text_of(s, 8), "Enter subdirectory of data files:"); });
+        run.backend.check([](const TextScreen& s) { EXPECT_EQ(framed_text(s, 8), "Enter subdirectory of data files:"); });
         run.backend.type("OTHER\r");
         run.backend.type("2");
         answer_forms(2, one_right_then_quit, [this] { run.backend.type("7"); });

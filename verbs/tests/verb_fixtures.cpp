@@ -1,6 +1,15 @@
 #include "verb_fixtures.h"
 
+#include <algorithm>
+
+#include "testing/program_run.h"
+
 namespace qu::testing {
+
+std::string framed_text(const TextScreen& screen, int row_number) {
+    std::string text = row(screen, row_number, 2, 79);
+    return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
+}
 
 std::string generated_form(const std::string& infinitive, int tense, int person) {
     return infinitive + "_" + std::to_string(tense) + std::to_string(person);

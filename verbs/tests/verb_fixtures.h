@@ -1,11 +1,16 @@
-// Small verb data files for the tests. Every form of a generated verb names its verb,
+// Small verb data files for the tests, and reading the screens they lead to. Every form of a generated verb names its verb,
 // tense and person ("ganar_35" is ganar's futuro for ellos), so a test can tell from a
 // form what the right answer is.
 #pragma once
 
 #include <string>
 
+#include "platform/text_screen.h"
+
 namespace qu::testing {
+
+// The text inside the frame on `row_number` (columns 2-79), without the blanks around it.
+std::string framed_text(const TextScreen& screen, int row_number);
 
 std::string generated_form(const std::string& infinitive, int tense, int person);
 
