@@ -1,6 +1,7 @@
 // Writing and blanking whole rows.
 #include "console/screen_kit.h"
 
+#include <algorithm>
 #include <string>
 
 namespace qu {

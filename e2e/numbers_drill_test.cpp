@@ -69,7 +69,7 @@ TEST_F(NumbersDrillInTmux, QuestionScreenSitsInTerminalColumns21To60) {
             EXPECT_EQ(rows[scale_row], at_column_40(3, "0==1==2==3==4==5==6==7==8==9==10"));
             EXPECT_EQ(rows[scale_row + 1], at_column_40(3, "^"));
         }
-        EXPECT_TRUE(rows[9] == at_column_40(18, "mas") || rows[9] == at_column_40(18, "por") ||
+        EXPECT_TRUE(rows[9] == at_column_40(18, "más") || rows[9] == at_column_40(18, "por") ||
                     rows[9] == at_column_40(17, "menos"))
             << rows[9];
         EXPECT_EQ(rows[12], at_column_40(17, "cero?"));

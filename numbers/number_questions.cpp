@@ -93,7 +93,8 @@ bool ask_subtraction(Platform& p, NumbersDrill& drill, int a, int b) {
 }
 
 bool ask_addition(Platform& p, NumbersDrill& drill, int a, int b) {
-    return ask_arithmetic(p, drill, a, b, a + b, "mas");
+    // "más" with its accent: without it the word means "but".
+    return ask_arithmetic(p, drill, a, b, a + b, std::string("m") + cp::a_acute + "s");
 }
 
 bool ask_multiplication(Platform& p, NumbersDrill& drill, int a, int b) {

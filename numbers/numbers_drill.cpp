@@ -72,7 +72,7 @@ void choose_largest_number(Platform& p, NumbersDrill& drill) {
         center_line(p, "Current value is " + right_aligned(drill.largest_number, 3), 11);
         std::string answer = read_answer_line(p, 40);
         if (answer.empty()) return;
-        std::optional<long> number = read_whole_number(answer);
+        std::optional<std::int64_t> number = read_whole_number(answer);
         if (number && *number >= 0 && *number <= 99) {
             drill.largest_number = static_cast<int>(*number);
             return;

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <cctype>
+#include <stdexcept>
 #include <dirent.h>
 #include <string_view>
 #include <unistd.h>
@@ -143,6 +144,7 @@ std::optional<std::string> FileSystem::resolve(const std::string& dos_name) cons
 }
 
 std::string FileSystem::program_path(const std::string& dos_name) const {
+    if (dos_name.empty()) throw std::invalid_argument("program_path: an empty name names no program");
     if (auto path = resolve(dos_name)) return *path;
     // Not there: the path it would have, "NAME.EXE" as the native "name".
     std::string name = dos_name;

@@ -26,7 +26,9 @@ TextFile::TextFile(Platform& platform, std::FILE* file, std::string name)
     : platform_(&platform), file_(file), name_(std::move(name)) {}
 
 int TextFile::next() {
-    int c = std::fgetc(file_.get());
+    // The file is read by one thread only: the unlocked form keeps a read of tens of
+    // thousands of short fields fast.
+    int c = getc_unlocked(file_.get());
     if (c == EOF && std::ferror(file_.get())) {
         int err = errno;
         platform_->fail("Error reading " + name_ + ": " + std::strerror(err) + " (error " +
@@ -47,8 +49,14 @@ bool TextFile::at_end() {
 }
 
 std::optional<std::uint8_t> TextFile::read_char() {
-    if (at_end()) return std::nullopt;
-    return static_cast<std::uint8_t>(next());
+    // One read per character; a Ctrl-Z goes back so that the file stays at its end.
+    int c = next();
+    if (c == EOF) return std::nullopt;
+    if (c == end_of_file_mark) {
+        std::ungetc(c, file_.get());
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(c);
 }
 
 std::optional<std::string> TextFile::read_line() {

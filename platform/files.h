@@ -56,7 +56,8 @@ public:
 
     // The native path of an existing entry for `dos_name`, or nothing.
     std::optional<std::string> resolve(const std::string& dos_name) const;
-    // The native executable that "NAME.EXE" stands for, whether or not it exists.
+    // The native executable that "NAME.EXE" stands for, whether or not it exists. An empty
+    // name throws std::invalid_argument.
     std::string program_path(const std::string& dos_name) const;
     // True when `dos_name` names a regular file that can be opened for reading.
     bool can_open_for_reading(const std::string& dos_name) const;

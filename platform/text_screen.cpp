@@ -1,6 +1,8 @@
 #include "platform/text_screen.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace qu {
 
@@ -18,7 +20,6 @@ void TextScreen::go_to(int column, int row) {
     if (column < 1 || column > width_ || row < 1 || row > screen_rows) return;
     column_ = column;
     row_ = row;
-    ++version_;
 }
 
 Cell& TextScreen::at(int column, int row) {
@@ -26,6 +27,8 @@ Cell& TextScreen::at(int column, int row) {
 }
 
 const Cell& TextScreen::cell(int column, int row) const {
+    if (column < 1 || column > width_ || row < 1 || row > screen_rows)
+        throw std::out_of_range("no cell at column " + std::to_string(column) + ", row " + std::to_string(row));
     return cells_[(row - 1) * max_screen_columns + (column - 1)];
 }
 
@@ -46,7 +49,6 @@ void TextScreen::line_feed() {
 }
 
 void TextScreen::write(std::uint8_t code) {
-    ++version_;
     switch (code) {
     case 7: ++bells_; return;
     case 8: if (column_ > 1) --column_; return;
@@ -69,26 +71,22 @@ void TextScreen::clear() {
     for (auto& c : cells_) c = Cell{' ', attribute_};
     column_ = 1;
     row_ = 1;
-    ++version_;
 }
 
 void TextScreen::clear_to_end_of_row() {
     for (int c = column_; c <= width_; ++c) at(c, row_) = Cell{' ', attribute_};
-    ++version_;
 }
 
 void TextScreen::insert_row() {
     for (int r = screen_rows; r > row_; --r)
         std::copy_n(&at(1, r - 1), max_screen_columns, &at(1, r));
     blank_row(row_);
-    ++version_;
 }
 
 void TextScreen::delete_row() {
     for (int r = row_; r < screen_rows; ++r)
         std::copy_n(&at(1, r + 1), max_screen_columns, &at(1, r));
     blank_row(screen_rows);
-    ++version_;
 }
 
 void erase_last_character(TextScreen& screen, std::string& line) {

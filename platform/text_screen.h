@@ -48,11 +48,11 @@ public:
     void insert_row();  // a blank row at the cursor's row, the rows below move down
     void delete_row();  // the cursor's row goes, the rows below move up
 
+    // The cell at a position of the screen, column 1..width(), row 1..25; any other
+    // position throws std::out_of_range.
     const Cell& cell(int column, int row) const;
     // Bells rung so far; a backend sounds each new one.
     int bells_rung() const { return bells_; }
-    // Counts every change, so a backend can tell whether anything is new to show.
-    std::uint64_t version() const { return version_; }
 
 private:
     Cell& at(int column, int row);
@@ -67,7 +67,6 @@ private:
     int row_ = 1;
     std::uint8_t attribute_;
     int bells_ = 0;
-    std::uint64_t version_ = 0;
 };
 
 // The Backspace of every line editor: drops the last character of `line` and blanks the

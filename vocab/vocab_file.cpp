@@ -1,5 +1,7 @@
 #include "vocab/vocab_file.h"
 
+#include <utility>
+
 #include "console/accent.h"
 
 namespace qu {
@@ -9,7 +11,7 @@ std::optional<WordClass> class_of_mark(char ch) {
     switch (ch) {
         case '-': return WordClass::noun;
         case '*': return WordClass::verb;
-        case '/': return WordClass::unmarked;
+        case '/': return WordClass::adjective;
         default: return std::nullopt;
     }
 }
@@ -42,8 +44,8 @@ std::optional<VocabPair> read_vocab_pair(TextFile& file) {
     return pair;
 }
 
-VocabWord make_vocab_word(const VocabPair& pair, const std::string& title) {
-    return VocabWord{pair.english, accent_to_display(pair.spanish), pair.word_class, title};
+VocabWord make_vocab_word(VocabPair pair, const std::string& title) {
+    return VocabWord{std::move(pair.english), accent_to_display(pair.spanish), pair.word_class, title};
 }
 
 }  // namespace qu

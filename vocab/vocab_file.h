@@ -27,6 +27,6 @@ struct VocabPair {
 std::optional<VocabPair> read_vocab_pair(TextFile& file);
 
 // The word a pair makes, with its Spanish in display form.
-VocabWord make_vocab_word(const VocabPair& pair, const std::string& title);
+VocabWord make_vocab_word(VocabPair pair, const std::string& title);
 
 }  // namespace qu

@@ -19,12 +19,12 @@ TEST(ShippedConfigurationFiles, ListEveryDataFileOfTheirFamilyWithATitle) {
         std::string prefix;
     } families[] = {{"Qu_Conju.CFG", "QCJ"}, {"Qu_PALAB.CFG", "VOC"}};
     for (const auto& family : families) {
-        ASSERT_TRUE(shipped_file_exists(family.name)) << family.name << " is missing";
+        ASSERT_TRUE(shipped_data().has_file(family.name)) << family.name << " is missing";
         std::vector<std::string> problems;
         std::set<std::string> listed;
         std::size_t entries = 0;
-        DataFolderRun data;
-        for (const auto& line : raw_lines(family.name, problems)) {
+        DataFolderRun data(shipped_data());
+        for (const auto& line : raw_lines(shipped_data(), family.name, problems)) {
             if (line.text.empty()) continue;
             ++entries;
             const std::string at = where(family.name, line.number);
@@ -38,12 +38,12 @@ TEST(ShippedConfigurationFiles, ListEveryDataFileOfTheirFamilyWithATitle) {
             if (name.size() > entry_capacity) problems.push_back(at + "the name is longer than 35 characters");
             if (title.empty() || title.size() > entry_capacity)
                 problems.push_back(at + "the title \"" + title + "\" is empty or longer than 35 characters");
-            if (!shipped_file_exists(name) || !TextFile::open(data.run.platform, name))
+            if (!shipped_data().has_file(name) || !TextFile::open(data.run.platform, name))
                 problems.push_back(at + "names the missing file \"" + name + "\"");
             if (!listed.insert(name).second) problems.push_back(at + name + " is listed twice");
         }
         if (entries > most_entries) problems.push_back(family.name + ": more than 99 entries; the rest are ignored");
-        for (const auto& data_file : shipped_files(family.prefix))
+        for (const auto& data_file : shipped_data().files(family.prefix))
             if (!listed.contains(data_file))
                 problems.push_back(family.name + ": the data file " + data_file + " is not listed, so no drill offers it");
         EXPECT_TRUE(problems.empty()) << report(problems);

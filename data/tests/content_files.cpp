@@ -8,10 +8,10 @@
 namespace qu::content {
 namespace {
 
-const std::string data_folder = QUINTARO_DATA_SOURCE_DIR;
+}  // namespace
 
-std::string file_bytes(const std::string& name) {
-    const std::string path = data_folder + "/" + name;
+std::string DataFolder::bytes(const std::string& name) const {
+    const std::string path = path_ + "/" + name;
     std::string bytes(std::filesystem::file_size(path), '\0');
     std::ifstream in(path, std::ios::binary);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
@@ -19,11 +19,9 @@ std::string file_bytes(const std::string& name) {
     return bytes;
 }
 
-}  // namespace
-
-std::vector<std::string> shipped_files(const std::string& prefix) {
+std::vector<std::string> DataFolder::files(const std::string& prefix) const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(data_folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(prefix) && name.ends_with(".DAT")) names.push_back(name);
     }
@@ -31,12 +29,14 @@ std::vector<std::string> shipped_files(const std::string& prefix) {
     return names;
 }
 
-bool shipped_file_exists(const std::string& name) {
-    return std::filesystem::is_regular_file(data_folder + "/" + name);
+bool DataFolder::has_file(const std::string& name) const {
+    return std::filesystem::is_regular_file(path_ + "/" + name);
 }
 
-std::vector<RawLine> raw_lines(const std::string& name, std::vector<std::string>& problems) {
-    const std::string bytes = file_bytes(name);
+DataFolder shipped_data() { return DataFolder(QUINTARO_DATA_SOURCE_DIR); }
+
+std::vector<RawLine> raw_lines(const DataFolder& folder, const std::string& name, std::vector<std::string>& problems) {
+    const std::string bytes = folder.bytes(name);
     std::vector<RawLine> lines;
     std::string text;
     int number = 1;
@@ -94,7 +94,7 @@ std::string without_leading_blanks(const std::string& text) {
     return {first, text.end()};
 }
 
-DataFolderRun::DataFolderRun() { run.platform.files.set_current_directory(data_folder); }
+DataFolderRun::DataFolderRun(const DataFolder& folder) { run.platform.files.set_current_directory(folder.path()); }
 
 TextFile DataFolderRun::open(const std::string& name) {
     auto file = TextFile::open(run.platform, name);
@@ -102,10 +102,34 @@ TextFile DataFolderRun::open(const std::string& name) {
     return std::move(*file);
 }
 
+std::string in_notation(const std::string& display) {
+    static const struct {
+        char display;
+        const char* written;
+    } letters[] = {{'\xA0', "a'"}, {'\x82', "e'"}, {'\xA1', "i'"}, {'\xA2', "o'"}, {'\xA3', "u'"},
+                   {'\x90', "E'"}, {'\xA4', "n~"}, {'\xA5', "N~"}};
+    std::string text;
+    for (char ch : display) {
+        const auto letter = std::find_if(std::begin(letters), std::end(letters),
+                                         [ch](const auto& each) { return each.display == ch; });
+        if (letter == std::end(letters))
+            text.push_back(ch);
+        else
+            text += letter->written;
+    }
+    return text;
+}
+
 std::string report(const std::vector<std::string>& problems) {
     std::string text;
     for (const auto& problem : problems) text += problem + "\n";
     return text;
+}
+
+bool reports(const std::vector<std::string>& problems, const std::string& at, const std::string& words) {
+    return std::any_of(problems.begin(), problems.end(), [&](const std::string& problem) {
+        return problem.starts_with(at) && problem.find(words) != std::string::npos;
+    });
 }
 
 }  // namespace qu::content

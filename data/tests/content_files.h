@@ -1,6 +1,6 @@
-// The shipped data files as the content tests see them: their raw lines, for checks that
-// must look at what is written, and the programs' platform, for reading them with the
-// programs' own readers.
+// Data files as the content tests see them: their raw lines, for checks that must look at
+// what is written, and the programs' platform, for reading them with the programs' own
+// readers. A folder is either the shipped data folder or a test's own folder of fixtures.
 #pragma once
 
 #include <string>
@@ -11,21 +11,33 @@
 
 namespace qu::content {
 
-// The names of the files of the source data folder that begin with `prefix` and end in
-// ".DAT", in order of name.
-std::vector<std::string> shipped_files(const std::string& prefix);
+class DataFolder {
+public:
+    explicit DataFolder(std::string path) : path_(std::move(path)) {}
 
-bool shipped_file_exists(const std::string& name);
+    // The names of the files that begin with `prefix` and end in ".DAT", in order of name.
+    std::vector<std::string> files(const std::string& prefix) const;
+    bool has_file(const std::string& name) const;
+    // The bytes of a file; a file that cannot be read fails the test with an exception.
+    std::string bytes(const std::string& name) const;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The folder of the data files the suite ships.
+DataFolder shipped_data();
 
 struct RawLine {
     int number;  // from 1
     std::string text;
 };
 
-// The lines of a shipped file, split at CR LF. What would trouble a program is added to
+// The lines of a file, split at CR LF. What would trouble a program is added to
 // `problems`: a bare CR or LF, a last line without its line end, a Ctrl-Z, a character
 // outside ASCII, a line longer than 255 characters.
-std::vector<RawLine> raw_lines(const std::string& name, std::vector<std::string>& problems);
+std::vector<RawLine> raw_lines(const DataFolder& folder, const std::string& name, std::vector<std::string>& problems);
 
 // "NAME:line: " for a failure message.
 std::string where(const std::string& name, int line);
@@ -38,14 +50,21 @@ bool is_blank_or_tab(char ch);
 bool is_blank(const std::string& text);
 std::string without_leading_blanks(const std::string& text);
 
-// A virtual platform whose current folder is the source data folder.
+// A virtual platform whose current folder is a data folder.
 struct DataFolderRun {
-    DataFolderRun();
+    explicit DataFolderRun(const DataFolder& folder);
     testing::VirtualRun run;
     TextFile open(const std::string& name);
 };
 
+// A text in display form written back in accent notation, for messages.
+std::string in_notation(const std::string& display);
+
 // The problems as one failure message, one per line.
 std::string report(const std::vector<std::string>& problems);
+
+// True when one of the problems begins with `at` and contains `words`: how the tests of the
+// checks themselves find the fault they planted.
+bool reports(const std::vector<std::string>& problems, const std::string& at, const std::string& words);
 
 }  // namespace qu::content

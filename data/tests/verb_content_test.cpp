@@ -1,192 +1,123 @@
-// The shipped verb files: every block well formed, every verb with all 36 forms and an
-// explicit level, as the drills' reader takes them.
+// The shipped verb files, and the checks run on them, shown to find a planted fault by
+// its file and line.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <map>
 
-#include "console/accent.h"
-#include "content_files.h"
-#include "verbs/verb_file.h"
+#include "testing/temp_folder.h"
+#include "verb_checks.h"
 
 namespace qu::content {
 namespace {
 
-const char* const tense_names[tense_count] = {"presente", "preterito", "imperfecto",
-                                              "futuro",   "condicional", "subjuntivo"};
-const char* const person_names[person_count] = {"yo", "tu", "el", "nosotros", "vosotros", "ellos"};
-
-// A verb block as written.
-struct WrittenVerb {
-    int header_line;
-    std::string infinitive;
-    int level;  // 0 when the header has no valid marker
-};
-
-// A word as the reader keeps it: problems with its length or its blanks.
-void check_word(const std::string& at, const std::string& word, const std::string& what,
-                std::vector<std::string>& problems) {
-    if (word.empty())
-        problems.push_back(at + "an empty " + what);
-    else if (word.size() > data_word_capacity)
-        problems.push_back(at + what + " \"" + word + "\" is longer than 35 characters and would be cut");
-    else if (is_blank_or_tab(word.back()))
-        problems.push_back(at + what + " \"" + word + "\" ends with a blank, which an answer would have to carry");
-}
-
-void check_tense_line(const std::string& name, const RawLine& line, std::vector<std::string>& problems) {
-    const std::string at = where(name, line.number);
-    std::string forms = line.text;
-    if (forms.starts_with("(")) {
-        const auto close = forms.find(')');
-        if (close == std::string::npos) {
-            problems.push_back(at + "a label without its closing bracket");
-            return;
-        }
-        forms.erase(0, close + 1);
-    }
-    const auto fields = split_at_commas(forms);
-    if (fields.size() != person_count) {
-        problems.push_back(at + std::to_string(fields.size()) + " forms instead of 6: " + line.text);
-        return;
-    }
-    for (const auto& field : fields) check_word(at, without_leading_blanks(field), "form", problems);
-}
-
-// Checks the lines of a verb file as written and returns its blocks in order.
-std::vector<WrittenVerb> written_verbs(const std::string& name, std::vector<std::string>& problems) {
-    const auto lines = raw_lines(name, problems);
-    std::vector<WrittenVerb> verbs;
-    std::size_t i = 0;
-    while (i < lines.size()) {
-        if (is_blank(lines[i].text)) {
-            ++i;
-            continue;
-        }
-        const RawLine& header = lines[i++];
-        const std::string at = where(name, header.number);
-        const auto fields = split_at_commas(header.text);
-        WrittenVerb verb{header.number, without_leading_blanks(fields.front()), 0};
-        check_word(at, verb.infinitive, "infinitive", problems);
-        const std::string marker = without_leading_blanks(fields.back());
-        if (fields.size() >= 2 && marker.size() == 2 && marker[0] == 'L' && marker[1] >= '1' && marker[1] <= '4')
-            verb.level = marker[1] - '0';
-        else
-            problems.push_back(at + "the header does not end with a level marker L1 to L4: " + header.text);
-        verbs.push_back(verb);
-        for (int tense = 0; tense < tense_count; ++tense, ++i) {
-            if (i >= lines.size() || is_blank(lines[i].text)) {
-                problems.push_back(at + "the block of " + verb.infinitive + " has " + std::to_string(tense) +
-                                   " tense lines instead of 6");
-                break;
-            }
-            check_tense_line(name, lines[i], problems);
-        }
-    }
-    return verbs;
-}
-
-struct ReadVerb {
-    VerbEntry verb;
-    int level;
-    int result;
-};
-
-// The verbs the drills' reader stores from a file.
-std::vector<ReadVerb> read_verbs(const std::string& name) {
-    DataFolderRun data;
-    TextFile file = data.open(name);
-    std::vector<ReadVerb> verbs;
-    while (!file.at_end()) {
-        ReadVerb read{};
-        read.result = read_verb_entry(file, read.verb, read.level);
-        if (read.result > 0) verbs.push_back(read);
-    }
-    return verbs;
-}
-
-bool has_all_forms(const VerbEntry& verb) {
-    for (int tense = 0; tense < tense_count; ++tense)
-        for (int person = 0; person < person_count; ++person)
-            if (verb_form(verb, tense, person).empty()) return false;
-    return true;
-}
-
-TEST(ShippedVerbFiles, GiveEveryVerbAllItsFormsAndAnExplicitLevel) {
-    const auto files = shipped_files("QCJ");
+TEST(ShippedVerbFiles, GiveEveryVerbItsFormsPronounsAndAnExplicitLevel) {
+    const auto files = shipped_data().files("QCJ");
     ASSERT_FALSE(files.empty()) << "no verb files in " << QUINTARO_DATA_SOURCE_DIR;
     for (const auto& name : files) {
-        std::vector<std::string> problems;
-        const auto written = written_verbs(name, problems);
-        const auto read = read_verbs(name);
-        if (read.size() != written.size())
-            problems.push_back(name + ": the reader stores " + std::to_string(read.size()) + " verbs, the file has " +
-                               std::to_string(written.size()) + " blocks");
-        for (std::size_t i = 0; i < std::min(read.size(), written.size()); ++i) {
-            const auto& [verb, level, result] = read[i];
-            const std::string at = where(name, written[i].header_line);
-            if (verb.infinitive != accent_to_display(written[i].infinitive)) {
-                problems.push_back(at + "the reader took \"" + verb.infinitive + "\" for the block of " +
-                                   written[i].infinitive);
-                break;  // the blocks no longer line up
-            }
-            if (result != 12)
-                problems.push_back(at + "the block of " + written[i].infinitive + " reads as incomplete (" +
-                                   std::to_string(result) + " instead of 12)");
-            if (written[i].level != 0 && level != written[i].level)
-                problems.push_back(at + written[i].infinitive + " reads as level " + std::to_string(level));
-            for (int tense = 0; tense < tense_count; ++tense)
-                for (int person = 0; person < person_count; ++person)
-                    if (verb_form(verb, tense, person).empty())
-                        problems.push_back(at + written[i].infinitive + " has no form for " + tense_names[tense] +
-                                           ", " + person_names[person]);
-        }
+        const auto problems = verb_file_problems(shipped_data(), name);
         EXPECT_TRUE(problems.empty()) << report(problems);
     }
 }
 
-TEST(ShippedVerbFiles, ListEachInfinitiveOnce) {
-    std::map<std::string, std::string> first_seen;
-    std::vector<std::string> problems;
-    for (const auto& name : shipped_files("QCJ")) {
-        std::vector<std::string> ignored;
-        for (const auto& verb : written_verbs(name, ignored)) {
-            const std::string at = where(name, verb.header_line);
-            auto [seen, is_new] = first_seen.emplace(verb.infinitive, at);
-            if (!is_new) problems.push_back(at + verb.infinitive + " is already listed at " + seen->second);
-        }
-    }
+TEST(ShippedVerbFiles, ListEachInfinitiveOnceAndEachFormForOneTense) {
+    const auto problems = verb_list_problems(shipped_data(), shipped_data().files("QCJ"));
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 
-TEST(ShippedVerbFiles, OfferEnoughCompleteVerbsAtEachLevel) {
+TEST(ShippedVerbFiles, OfferEnoughVerbsAtEachLevel) {
     int per_level[5] = {};
+    int reflexive = 0;
     std::vector<std::string> problems;
-    for (const auto& name : shipped_files("QCJ")) {
+    for (const auto& name : shipped_data().files("QCJ")) {
         std::map<int, int> in_file;
-        for (const auto& [verb, level, result] : read_verbs(name)) {
-            if (!has_all_forms(verb)) continue;
+        for (const auto& [verb, level, result] : read_verbs(shipped_data(), name)) {
             ++per_level[level];
             ++in_file[level];
             const std::string& infinitive = verb.infinitive;
+            if (infinitive.ends_with("se")) ++reflexive;
             if (level == 1 && !infinitive.ends_with("ar"))
                 problems.push_back(name + ": " + infinitive + " is level 1, which holds the regular -ar verbs");
-            if (level == 2 && !infinitive.ends_with("er") && !infinitive.ends_with("ir"))
-                problems.push_back(name + ": " + infinitive + " is level 2, which holds the regular -er and -ir verbs");
+            if (level == 2 && !infinitive.ends_with("er") && !infinitive.ends_with("ir") && !infinitive.ends_with("se"))
+                problems.push_back(name + ": " + infinitive +
+                                   " is level 2, which holds the regular -er, -ir and reflexive verbs");
         }
         std::cout << name << ":";
         for (const auto& [level, count] : in_file) std::cout << " " << count << " verbs of level " << level;
         std::cout << "\n";
     }
     const int total = per_level[1] + per_level[2] + per_level[3] + per_level[4];
-    std::cout << "complete verbs: " << total << " (L1 " << per_level[1] << ", L2 " << per_level[2] << ", L3 "
-              << per_level[3] << ", L4 " << per_level[4] << ")\n";
+    std::cout << "verbs: " << total << " (L1 " << per_level[1] << ", L2 " << per_level[2] << ", L3 " << per_level[3]
+              << ", L4 " << per_level[4] << "), reflexive " << reflexive << "\n";
     EXPECT_GE(total, 200);
     EXPECT_GE(per_level[1], 50);
     EXPECT_GE(per_level[2], 40);
     EXPECT_GE(per_level[3], 70);
     EXPECT_GE(per_level[4], 40);
+    EXPECT_GE(reflexive, 20);
     EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+// A block as the files write it, with `line` put in place of one of its lines.
+std::string block(const std::string& header, const std::string& tenses) { return header + "\r\n" + tenses; }
+
+const std::string hablar_tenses =
+    "(pres) hablo, hablas, habla, hablamos, habla'is, hablan\r\n"
+    "(pret) hable', hablaste, hablo', hablamos, hablasteis, hablaron\r\n"
+    "(imperf) hablaba, hablabas, hablaba, habla'bamos, hablabais, hablaban\r\n"
+    "(fut) hablare', hablara's, hablara', hablaremos, hablare'is, hablara'n\r\n"
+    "(cond) hablari'a, hablari'as, hablari'a, hablari'amos, hablari'ais, hablari'an\r\n"
+    "(subj) hable, hables, hable, hablemos, hable'is, hablen\r\n";
+
+// Faults planted in the block of the second file, whose header is line 1; the first case
+// plants nothing and must pass.
+TEST(VerbChecks, NameTheFileAndLineOfAPlantedFault) {
+    const std::string ver =
+        "ver, to see, L3\r\n"
+        "(pres) veo, ves, ve, vemos, veis, ven\r\n"
+        "(pret) vi, viste, vio, vimos, visteis, vieron\r\n"
+        "(imperf) vei'a, vei'as, vei'a, vei'amos, vei'ais, vei'an\r\n"
+        "(fut) vere', vera's, vera', veremos, vere'is, vera'n\r\n"
+        "(cond) veri'a, veri'as, veri'a, veri'amos, veri'ais, veri'an\r\n"
+        "(subj) vea, veas, vea, veamos, vea'is, vean\r\n";
+    const struct {
+        std::string second_file;
+        std::string at;
+        std::string words;  // empty: no problem at all
+    } cases[] = {
+        {block("hablar, to speak, L1", hablar_tenses), "", ""},
+        {"\r\n" + block("hablar, to speak", hablar_tenses), "QCJ02.DAT:2: ", "level marker"},
+        {block("hablar, to speak, L1", hablar_tenses.substr(0, hablar_tenses.rfind("(subj)"))), "QCJ02.DAT:1: ",
+         "5 tense lines"},
+        {block("hablar, to speak, L1", "(pres) hablo, hablas, habla, hablamos, hablan\r\n" +
+                                           hablar_tenses.substr(hablar_tenses.find("(pret)"))),
+         "QCJ02.DAT:2: ", "5 forms"},
+        {block("hablar, to speak, L1", "(pres) hablo\r\n" + hablar_tenses.substr(hablar_tenses.find("(pret)"))), "",
+         ""},
+        {block("ver, to see, L3", hablar_tenses), "QCJ02.DAT:1: ", "already listed at QCJ01.DAT:1"},
+        {block("vestir, to dress, L3",
+               "(pres) visto, vistes, viste, vestimos, vest'is, visten\r\n" +
+                   hablar_tenses.substr(hablar_tenses.find("(pret)"))),
+         "QCJ02.DAT:1: ", "\"viste\" for vestir, presente el and for ver, preterito tu at QCJ01.DAT:1"},
+        {block("levantarse, to get up, L2",
+               "(pres) me levanto, te levantas, se levanta, nos levantamos, os levanta'is, levantan\r\n" +
+                   hablar_tenses.substr(hablar_tenses.find("(pret)"))),
+         "QCJ02.DAT:1: ", "without its pronoun \"se \""},
+    };
+    for (const auto& planted : cases) {
+        testing::TempFolder folder;
+        folder.write_file("QCJ01.DAT", ver);
+        folder.write_file("QCJ02.DAT", planted.second_file);
+        const DataFolder data(folder.path());
+        auto problems = verb_file_problems(data, "QCJ01.DAT");
+        for (const auto& more : verb_file_problems(data, "QCJ02.DAT")) problems.push_back(more);
+        for (const auto& more : verb_list_problems(data, data.files("QCJ"))) problems.push_back(more);
+        if (planted.words.empty())
+            EXPECT_TRUE(problems.empty()) << planted.second_file << "\n" << report(problems);
+        else
+            EXPECT_TRUE(reports(problems, planted.at, planted.words))
+                << planted.second_file << "\n" << report(problems);
+    }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ struct QuestionReader {
         } else if (row(s, 3) == std::string(13, ' ') + "¿Cuántos son") {
             std::string operator_word = without_leading_blanks(row(s, 10));
             q.kind = operator_word == "menos" ? QuestionKind::subtraction
-                     : operator_word == "mas" ? QuestionKind::addition
+                     : operator_word == "más" ? QuestionKind::addition  // á: "mas" means "but"
                      : operator_word == "por" ? QuestionKind::multiplication
                                               : QuestionKind::none;
             q.a = number_of(without_leading_blanks(row(s, 5)));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <stdexcept>
+
 #include "platform/files.h"
 #include "testing/program_run.h"
 
@@ -24,6 +26,11 @@ TEST(FileSystem, NamesMatchIgnoringCaseAndProgramsMapToNativeNames) {
     EXPECT_TRUE(files.can_open_for_reading("Qu_Seman.exe"));
     EXPECT_TRUE(files.can_open_for_reading("qu_conju.cfg"));
     EXPECT_FALSE(files.can_open_for_reading("WORDS"));
+}
+
+TEST(FileSystem, ProgramPathOfAnEmptyNameIsRefused) {
+    VirtualRun run;
+    EXPECT_THROW(run.platform.files.program_path(""), std::invalid_argument);
 }
 
 TEST(TextFile, LinesEndAtCrLfAreCutAt255AndStopAtCtrlZ) {

@@ -1,10 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/screen_text.h"
 #include "platform/text_screen.h"
 
 namespace qu {
 namespace {
+
+TEST(TextScreen, CellsExistOnlyOnTheScreen) {
+    TextScreen screen;
+    EXPECT_EQ(screen.cell(80, 25).code, ' ');
+    EXPECT_EQ(screen.cell(1, 1).code, ' ');
+    struct Position {
+        int column, row;
+    };
+    for (Position off : {Position{0, 1}, Position{81, 1}, Position{1, 0}, Position{1, 26}, Position{-5, -5}})
+        EXPECT_THROW(screen.cell(off.column, off.row), std::out_of_range) << off.column << "," << off.row;
+    screen.set_mode(0);
+    EXPECT_EQ(screen.cell(40, 25).code, ' ');
+    EXPECT_THROW(screen.cell(41, 1), std::out_of_range) << "beyond the 40 columns of mode 0";
+}
 
 TEST(TextScreen, LastColumnWrapsAndLastCellScrolls) {
     TextScreen s;

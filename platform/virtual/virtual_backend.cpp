@@ -55,7 +55,6 @@ void VirtualBackend::deliver_timed(KeyBuffer& keys) {
 
 void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
                           bool until_key) {
-    last_screen = &screen;
     deliver_timed(keys);
     if (!until_key) {
         if (deadline) {
@@ -120,7 +119,6 @@ LocalTime VirtualBackend::local_time() {
 
 ChildResult VirtualBackend::run_child(const TextScreen& screen, const std::string& path,
                                       const std::string& directory) {
-    last_screen = &screen;
     children.push_back({path, directory, screen.attribute()});
     TextScreen child_screen(screen.attribute());
     return child_handler(children.back(), child_screen);

@@ -59,9 +59,6 @@ public:
                           const std::string& directory) override;
     void shut_down() override { shut_down_ = true; }
 
-    // The screen of the program at its last wait (set on every wait).
-    const TextScreen* last_screen = nullptr;
-
 private:
     struct Step {
         std::string bytes;  // one key: one byte, or 0 and a scan code

@@ -34,6 +34,7 @@ std::vector<Pair> pairs_of(const std::string& content) {
 
 constexpr auto noun = WordClass::noun;
 constexpr auto verb = WordClass::verb;
+constexpr auto adjective = WordClass::adjective;
 constexpr auto unmarked = WordClass::unmarked;
 
 const std::string field35 = "abcdefghijklmnopqrstuvwxyzABCDEFGHI";
@@ -49,8 +50,8 @@ TEST(ReadVocabPair, TakesFieldsTwoAtATimeWithTheirMarks) {
         {"-water,el agua\r\n*to eat,comer\r\n", {{"water", "el agua", noun}, {"to eat", "comer", verb}}},
         {"house,-la casa\r\n", {{"house", "la casa", noun}}},
         {"-house,*casa\r\n", {{"house", "casa", verb}}},
-        {"-house,/casa\r\n", {{"house", "casa", unmarked}}},
-        {"/green,verde\r\n", {{"green", "verde", unmarked}}},
+        {"-house,/casa\r\n", {{"house", "casa", adjective}}},
+        {"/green,verde\r\n", {{"green", "verde", adjective}}},
         // Only the first character is a mark.
         {"--house,casa\r\n", {{"-house", "casa", noun}}},
         // The Spanish field is kept as written; display form comes later.

@@ -1,0 +1,31 @@
+// Checks of verb files: how each block is written and read, and what the tense drill asks
+// when it draws its forms from several files at once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content_files.h"
+#include "verbs/verb_entry.h"
+
+namespace qu::content {
+
+struct ReadVerb {
+    VerbEntry verb;
+    int level;
+    int result;
+};
+
+// The verbs the drills' reader stores from a file.
+std::vector<ReadVerb> read_verbs(const DataFolder& folder, const std::string& name);
+
+// Problems of one file: every block of seven lines, an explicit level, every tense given
+// in full or left empty on purpose by a line of one word, every form as the reader keeps
+// it, and the pronouns of a reflexive verb.
+std::vector<std::string> verb_file_problems(const DataFolder& folder, const std::string& name);
+
+// Problems of files used together: an infinitive listed twice, and a form the tense drill
+// would show for two different tenses.
+std::vector<std::string> verb_list_problems(const DataFolder& folder, const std::vector<std::string>& names);
+
+}  // namespace qu::content

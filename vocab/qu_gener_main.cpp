@@ -1,0 +1,4 @@
+#include "platform/terminal/terminal_main.h"
+#include "vocab/vocab_program.h"
+
+int main() { return qu::run_on_terminal(qu::run_qu_gener); }

@@ -1,0 +1,38 @@
+// Small word tables for the quiz tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "vocab/vocab_word.h"
+
+namespace qu::testing {
+
+struct WordRow {
+    std::string english;
+    std::string spanish;  // display form
+    WordClass word_class = WordClass::unmarked;
+};
+
+inline WordTable table_of(const std::vector<WordRow>& rows, const std::string& title = "Test words") {
+    WordTable table;
+    for (const auto& r : rows) table.at(++table.count) = VocabWord{r.english, r.spanish, r.word_class, title};
+    return table;
+}
+
+// A text as center_line puts it, seen from column 2 (inside the frame), trailing blanks
+// dropped, as UTF-8 like the rows the tests read; `text` is code page 437.
+inline std::string centred(const std::string& text) {
+    std::string shown = std::string(static_cast<std::size_t>((80 - static_cast<int>(text.size())) / 2 - 2), ' ') + text;
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    return cp437_to_utf8(shown);
+}
+
+inline ItemStatuses all_pending() {
+    ItemStatuses status;
+    status.states.fill(ItemStatus::pending);
+    return status;
+}
+
+}  // namespace qu::testing
