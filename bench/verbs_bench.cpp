@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <sys/select.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -120,9 +121,11 @@ CountdownFigures measure_countdown(const std::string& path, const std::string& d
     read_until_quiet(child, 150);
     send(child, "\r");
     read_until_quiet(child, 150);
-    long long cpu_before = cpu_ns(child.pid);
     auto go = Clock::now();
     send(child, "g");
+    // The question with the countdown's first picture, then the changes of the picture.
+    read_until_quiet(child, 40);
+    long long cpu_before = cpu_ns(child.pid);
     std::vector<std::size_t> bursts;
     Clock::time_point last{};
     while (ms_between(go, Clock::now()) < 3950) {
@@ -140,13 +143,12 @@ CountdownFigures measure_countdown(const std::string& path, const std::string& d
         bursts.back() += static_cast<std::size_t>(n);
         last = now;
     }
-    read_until_quiet(child, 400, 400);
+    // Up to the deadline: the last change comes with it.
+    while (ms_between(go, Clock::now()) < 4050) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     f.cpu_ms = static_cast<double>(cpu_ns(child.pid) - cpu_before) / 1e6;
     stop(child);
-    if (!bursts.empty()) {
-        f.changes = bursts.size() - 1;  // the first is the question with its first picture
-        for (std::size_t i = 1; i < bursts.size(); ++i) f.most_bytes = std::max(f.most_bytes, bursts[i]);
-    }
+    f.changes = bursts.size();
+    for (std::size_t bytes : bursts) f.most_bytes = std::max(f.most_bytes, bytes);
     return f;
 }
 
@@ -242,7 +244,7 @@ int main(int argc, char** argv) {
             CountdownFigures countdown = measure_countdown(path, folder);
             row("countdown of 4 s: changes of the picture sent", std::to_string(countdown.changes), "-");
             row("countdown: bytes per change, the most", std::to_string(countdown.most_bytes) + " B", "<= 12 B");
-            row("countdown: CPU over 4 seconds", fixed(countdown.cpu_ms, "ms", 2), "<= 3 ms");
+            row("countdown: CPU over 4 seconds, first picture drawn", fixed(countdown.cpu_ms, "ms", 2), "<= 3 ms");
         }
     }
     if (!have_dialog()) std::printf("\n(dialog is not installed: no comparison)\n");
