@@ -35,7 +35,7 @@ void shuffle_pool(VerbPool& pool, Random& random) {
 }
 
 bool table_full(const QuestionTable& table, const QuestionRequest& request) {
-    return static_cast<int>(table.size()) >= request.test_length;
+    return static_cast<int>(table.size()) >= std::min(request.test_length, max_test_questions);
 }
 
 // Takes verbs from the end of the pool, each wholly used up (or dropped when above the
