@@ -112,7 +112,8 @@ TEST_F(VerbDrillInTmux, ConjuTypedPassWithLiveAccentsThenCreditsWithoutTheLaunch
     ASSERT_TRUE(tmux->wait_for_text("Left:  12"));
 
     // Every answer of the pass: the first with an accent in notation letter by letter,
-    // watching the accent appear, the others alternately in notation and as accented letters.
+    // watching the accent appear, the others alternately in notation and as accented
+    // letters (habré and habréis always as letters).
     bool watched_accent = false;
     for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(tmux->wait_for_text("Left: " + std::string(i < 3 ? " " : "  ") + std::to_string(12 - i)))
@@ -130,7 +131,9 @@ TEST_F(VerbDrillInTmux, ConjuTypedPassWithLiveAccentsThenCreditsWithoutTheLaunch
             ASSERT_TRUE(tmux->wait_for_text(label + shown_form(answer.substr(0, mark + 1)))) << tmux->capture();
             tmux->send_text(answer.substr(mark + 1));
         } else {
-            tmux->send_text(i % 2 ? as_typed_letters(answer) : answer);
+            // Every é goes in as the letter itself.
+            const bool as_letters = i % 2 || answer.find("e'") != std::string::npos;
+            tmux->send_text(as_letters ? as_typed_letters(answer) : answer);
         }
         ASSERT_TRUE(tmux->wait_for_text(label + shown_form(answer))) << tmux->capture();
         tmux->send_keys({"Enter"});
