@@ -206,13 +206,12 @@ std::string fixed(double value, const char* unit, int decimals = 1) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string suite = argc > 1 ? argv[1] : "build/suite";
-    char resolved[4096];
-    if (!realpath(suite.c_str(), resolved)) {
-        std::fprintf(stderr, "no suite folder at %s: run make first\n", suite.c_str());
+    const std::optional<std::string> suite = suite_folder_argument(argc, argv);
+    if (!suite) {
+        std::fprintf(stderr, "no suite folder: run make first\n");
         return 1;
     }
-    const std::string folder = resolved;
+    const std::string& folder = *suite;
     char generated[] = "/tmp/quintaro-verbs-XXXXXX";
     if (!mkdtemp(generated)) return 1;
     const std::string generated_file = std::string(generated) + "/QCJ01.DAT";
