@@ -13,8 +13,9 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program runs as a job of its own, so Ctrl-C in a drill is not make's interrupt.
 run: build
-	cd $(BUILD)/suite && ./qu_lanza
+	cd $(BUILD)/suite && bash $(CURDIR)/scripts/run-as-job.sh ./qu_lanza
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

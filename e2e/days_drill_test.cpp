@@ -1,7 +1,13 @@
 // QU_SEMAN in a real terminal: what only a terminal can break.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "testing/temp_folder.h"
 #include "testing/text.h"
@@ -87,21 +93,133 @@ TEST_F(DaysDrillInTmux, WrongAnswerThenQuitShowsCreditsAndExitsWithZero) {
     EXPECT_EQ(tmux->wait_for_exit(10), 0);
 }
 
-TEST_F(DaysDrillInTmux, CtrlCEndsWithCode130AndLeavesTheTerminalUsable) {
-    start();
-    ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS"));
-    tmux->send_keys({"C-c"});
-    EXPECT_EQ(tmux->wait_for_exit(10), 130);
-    // The alternate screen is gone: the menu is no longer on the pane.
-    EXPECT_TRUE(tmux->wait_until_gone("SPANISH DAYS", 5));
+// A shell around the drill: a line of its own on the terminal's screen, the terminal's
+// settings compared before and after, and the pane kept until Return.
+std::string write_shell_around(TempFolder& folder, const std::string& command) {
+    std::string path = folder.write_file("around_drill",
+                                         "#!/bin/sh\n"
+                                         "trap : INT QUIT\n"  // Ctrl-C and Ctrl-\ are the drill's
+                                         "echo 'a line of the shell'\n"
+                                         "settings=$(stty -g)\n" +
+                                             command +
+                                             "\ncode=$?\n"
+                                             "if [ \"$(stty -g)\" = \"$settings\" ]; then state=same; else state=changed; fi\n"
+                                             "echo \"ended with $code, terminal settings $state\"\n"
+                                             "read line\n");
+    ::chmod(path.c_str(), 0755);
+    return path;
 }
 
+// Keys that interrupt, signals that end, crashes: the terminal's settings and its own
+// screen come back every time, and the exit status tells which ending it was.
+TEST_F(DaysDrillInTmux, EveryEndingRestoresTheTerminal) {
+    ASSERT_EQ(::symlink((suite_folder() + "/qu_seman").c_str(), (folder.path() + "/qu_seman").c_str()), 0);
+    std::string shell = write_shell_around(folder, "./qu_seman");
+    struct Case {
+        const char* key;  // or nothing, and the signal sent to the drill
+        int signal;
+        int exit_code;
+    } cases[] = {
+        {"C-c", 0, 130}, {"C-\\", 0, 131}, {nullptr, SIGTERM, 143},
+        {nullptr, SIGSEGV, 139}, {nullptr, SIGABRT, 134}, {nullptr, SIGBUS, 135},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key ? c.key : strsignal(c.signal));
+        tmux = std::make_unique<TmuxSession>(shell, folder.path());
+        ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS"));
+        if (c.key)
+            tmux->send_keys({c.key});
+        else
+            ASSERT_EQ(::kill(child_of(tmux->pane_pid()), c.signal), 0);
+        std::string ended = "ended with " + std::to_string(c.exit_code) + ", terminal settings same";
+        EXPECT_TRUE(tmux->wait_for_text(ended)) << tmux->capture();
+        std::string screen = tmux->capture();
+        EXPECT_EQ(screen.find("SPANISH DAYS"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("a line of the shell"), std::string::npos) << screen;
+    }
+}
+
+// Refused before the terminal is touched, with one line and exit code 1.
+TEST_F(DaysDrillInTmux, NoTerminalOrATerminalWithoutCursorAddressingIsRefused) {
+    ASSERT_EQ(::symlink((suite_folder() + "/qu_seman").c_str(), (folder.path() + "/qu_seman").c_str()), 0);
+    struct Case {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"echo | ./qu_seman", "Quintaro needs a terminal: standard input is not one."},
+        {"./qu_seman > output", "Quintaro needs a terminal: standard output is not one."},
+        {"TERM=dumb ./qu_seman", "Quintaro cannot use this terminal (TERM=dumb): it cannot move its cursor."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        tmux = std::make_unique<TmuxSession>(write_shell_around(folder, c.command), folder.path());
+        ASSERT_TRUE(tmux->wait_for_text("ended with 1, terminal settings same")) << tmux->capture();
+        auto rows = tmux->rows();
+        EXPECT_EQ(rows[0], "a line of the shell");
+        EXPECT_EQ(rows[1], c.message);
+        EXPECT_EQ(rows[2], "ended with 1, terminal settings same");
+        std::ifstream output(folder.path() + "/output");
+        EXPECT_EQ(output.peek(), std::ifstream::traits_type::eof()) << "the program wrote to its output";
+    }
+}
+
+TEST_F(DaysDrillInTmux, CtrlSIsAKeyNotAFrozenScreen) {
+    start();
+    ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS"));
+    tmux->send_keys({"C-s"});
+    tmux->send_keys({"Enter"});
+    EXPECT_TRUE(tmux->wait_for_text("Hoy es", 5)) << tmux->capture();
+}
+
+// A Latin-1 letter, NUL (Ctrl-Space) and a thousand bytes of 0xFF at an answer line.
+TEST_F(DaysDrillInTmux, BytesThatAreNotUtf8AreDroppedAlone) {
+    start();
+    start_quiz();
+    tmux->send_bytes(std::string("s\xE1" "bado") + '\0' + "K");
+    ASSERT_TRUE(tmux->wait_for_text("?  sbadoK")) << tmux->capture();
+    tmux->send_keys({"Enter"});
+    ASSERT_TRUE(tmux->wait_for_text("¡NO!"));
+    tmux->send_bytes(std::string(1000, '\xFF'));
+    tmux->send_text("q");
+    tmux->send_keys({"Enter"});
+    EXPECT_TRUE(tmux->wait_for_text("SPANISH DAYS")) << tmux->capture();
+    EXPECT_FALSE(tmux->wait_for_exit(1).has_value());
+}
+
+// Keys typed while the drill shows ¡NO! wait in a buffer of 15; the rest are dropped.
+TEST_F(DaysDrillInTmux, AHeldReturnOrAPasteCannotLockTheLearnerOut) {
+    start();
+    start_quiz();
+    auto started = std::chrono::steady_clock::now();
+    tmux->send_keys(std::vector<std::string>(30, "Enter"));  // a second of a held Return
+    ASSERT_TRUE(tmux->wait_for_text("¡NO!"));
+    ASSERT_TRUE(tmux->wait_until_gone("¡NO!", 30));
+    // One answer, then the fifteen the buffer kept, each answered for a second.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+
+    started = std::chrono::steady_clock::now();
+    tmux->send_text(std::string(1000, 'a'));
+    ASSERT_TRUE(tmux->wait_for_text("¡NO!"));  // the first 40 letters made an answer
+    ASSERT_TRUE(tmux->wait_until_gone("¡NO!", 30));
+    tmux->send_keys({"Enter"});
+    ASSERT_TRUE(tmux->wait_for_text("¡NO!"));
+    ASSERT_TRUE(tmux->wait_until_gone("¡NO!", 30));
+    tmux->send_text("q");
+    tmux->send_keys({"Enter"});
+    ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS", 30));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+}
+
+// Keys typed while the notice hides the screen are not acted on unseen.
 TEST_F(DaysDrillInTmux, SmallTerminalShowsNoticeUntilResized) {
     start(70, 20);
     ASSERT_TRUE(tmux->wait_for_text("at least 80 columns and 25 rows"));
+    tmux->send_text("3");  // Quit, had the menu been seen
+    tmux->wait_stable(1);
     tmux->resize(80, 25);
     EXPECT_TRUE(tmux->wait_for_text("SPANISH DAYS"));
     EXPECT_EQ(tmux->capture().find("at least 80 columns"), std::string::npos);
+    EXPECT_FALSE(tmux->wait_for_exit(1).has_value());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,14 +20,6 @@ namespace {
 
 // The launcher's menu with QU_SEMAN the only drill present.
 const char* const menu_text = "<2>  Change screen colors";
-
-// The process whose parent is `parent`, or 0.
-int child_of(int parent) {
-    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
-    int pid = 0;
-    children >> pid;
-    return pid;
-}
 
 // The text and background colour in force at `position` of a pane captured with its
 // colour sequences: the last SGR numbers for each, 39 and 49 being the terminal's own.
@@ -67,6 +61,17 @@ struct LauncherInTmux : ::testing::Test {
     void SetUp() override {
         for (const char* name : {"qu_lanza", "qu_seman"})
             ASSERT_EQ(::symlink((suite_folder() + "/" + name).c_str(), (folder.path() + "/" + name).c_str()), 0);
+    }
+    // A shell script in the folder.
+    std::string script(const std::string& name, const std::string& body) {
+        std::string path = folder.write_file(name, "#!/bin/sh\n" + body);
+        ::chmod(path.c_str(), 0755);
+        return path;
+    }
+    // QU_SEMAN replaced by a script that runs the real drill between `before` and `after`.
+    void drill_inside(const std::string& before, const std::string& after) {
+        ::unlink((folder.path() + "/qu_seman").c_str());
+        script("qu_seman", before + "\n" + suite_folder() + "/qu_seman\n" + after + "\n");
     }
     void start(const std::string& program = "qu_lanza") {
         tmux = std::make_unique<TmuxSession>(folder.path() + "/" + program, folder.path());
@@ -185,8 +190,12 @@ TEST_F(LauncherInTmux, NoDrillPresentLeavesTheMessageReadableAfterTheEnd) {
     EXPECT_EQ(tmux->wait_for_exit(10), 0);
 }
 
-// Ctrl-C ends the drill, which restores the terminal itself; Ctrl-\ ends it without that.
+// Ctrl-C and Ctrl-\ end the drill, which restores the terminal itself, and not the launcher.
 TEST_F(LauncherInTmux, CtrlCAndCtrlBackslashEndOnlyTheDrill) {
+    drill_inside("trap : INT QUIT\nsettings=$(stty -g)",
+                 "code=$?\n"
+                 "if [ \"$(stty -g)\" = \"$settings\" ]; then state=same; else state=changed; fi\n"
+                 "echo \"$code $state\" >> drill_endings");
     for (const char* key : {"C-c", "C-\\"}) {
         SCOPED_TRACE(key);
         start();
@@ -195,6 +204,101 @@ TEST_F(LauncherInTmux, CtrlCAndCtrlBackslashEndOnlyTheDrill) {
         expect_menu_back();
         expect_launcher_ends_normally();
     }
+    std::ifstream endings(folder.path() + "/drill_endings");
+    std::stringstream text;
+    text << endings.rdbuf();
+    EXPECT_EQ(text.str(), "130 same\n131 same\n");
+}
+
+// From the loading line to the drill's first screen, and from its last screen to the
+// menu, the learner never sees the shell's screen, however slowly the drill starts and ends.
+TEST_F(LauncherInTmux, TheHandOverKeepsTheLearnersScreen) {
+    drill_inside("sleep 1", "sleep 1");
+    script("around_launcher", "echo 'a line of the shell'\nexec ./qu_lanza\n");
+    start("around_launcher");
+    tmux->send_keys({"Enter"});
+    expect_before("Loading program QU_SEMAN.EXE", "a line of the shell");
+    expect_before("SPANISH DAYS", "a line of the shell");
+    tmux->send_text("3");
+    expect_before(menu_text, "a line of the shell");
+    expect_launcher_ends_normally();
+}
+
+// SIGTERM and SIGHUP reach the drill, and the launcher ends right after it.
+TEST_F(LauncherInTmux, EndingTheLauncherEndsItsDrill) {
+    for (int sig : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        start();
+        start_drill();
+        int launcher = tmux->pane_pid();
+        int drill = child_of(launcher);
+        ASSERT_GT(drill, 0);
+        ASSERT_EQ(::kill(launcher, sig), 0);
+        EXPECT_EQ(tmux->wait_for_exit(5), 128 + sig);
+        EXPECT_TRUE(process_ended(drill));
+    }
+}
+
+// Killed outright, the launcher can pass nothing on; its drill ends all the same and
+// gives the terminal back.
+TEST_F(LauncherInTmux, ADrillEndsWhenItsLauncherIsKilled) {
+    script("around_launcher", "./qu_lanza\necho 'the launcher has gone'\nexec sleep 60\n");
+    start("around_launcher");
+    start_drill();
+    int launcher = child_of(tmux->pane_pid());
+    int drill = child_of(launcher);
+    ASSERT_GT(drill, 0);
+    ASSERT_EQ(::kill(launcher, SIGKILL), 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!process_ended(drill) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(process_ended(drill));
+    EXPECT_TRUE(tmux->wait_until_gone("SPANISH DAYS", 5)) << tmux->capture();
+}
+
+// A drill stopped on its own stops the launcher too, so the shell has the terminal;
+// fg continues both.
+TEST_F(LauncherInTmux, ADrillStoppedOnItsOwnGivesTheShellTheTerminal) {
+    script("shell", "PS1='shell> ' exec bash --norc --noprofile -i\n");
+    tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
+    ASSERT_TRUE(tmux->wait_for_text("shell>"));
+    tmux->send_text("./qu_lanza");
+    tmux->send_keys({"Enter"});
+    ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
+    start_drill();
+    int launcher = child_of(tmux->pane_pid());
+    int drill = child_of(launcher);
+    ASSERT_GT(drill, 0);
+    ASSERT_EQ(::kill(drill, SIGTSTP), 0);
+    ASSERT_TRUE(tmux->wait_for_text("Stopped", 5)) << tmux->capture();
+    tmux->send_text("fg");
+    tmux->send_keys({"Enter"});
+    ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS")) << tmux->capture();
+    tmux->send_text("3");
+    ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
+    tmux->send_text("3");
+    ASSERT_TRUE(tmux->wait_for_text("Thank you for practising.")) << tmux->capture();
+    ASSERT_TRUE(tmux->wait_until_gone("Thank you for practising.")) << tmux->capture();
+    tmux->send_text("echo launcher ended with $?");
+    tmux->send_keys({"Enter"});
+    EXPECT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
+}
+
+// `make run` of the source tree, on a suite folder of our own (-o build: nothing is built).
+TEST_F(LauncherInTmux, CtrlCInADrillUnderMakeRunIsNoInterruptOfMake) {
+    std::string build = folder.make_folder("build");
+    std::string suite = folder.make_folder("build/suite");
+    for (const char* name : {"qu_lanza", "qu_seman"})
+        ASSERT_EQ(::symlink((suite_folder() + "/" + name).c_str(), (suite + "/" + name).c_str()), 0);
+    script("make_run", "trap : INT\nmake -s -C '" QUINTARO_SOURCE_FOLDER "' -o build run BUILD='" + build +
+                           "'\necho \"make ended with $?\"\nread line\n");
+    start("make_run");
+    start_drill();
+    tmux->send_keys({"C-c"});
+    expect_menu_back();
+    tmux->send_text("3");
+    ASSERT_TRUE(tmux->wait_for_text("make ended with 0")) << tmux->capture();
+    EXPECT_EQ(tmux->capture().find("Interrupt"), std::string::npos) << tmux->capture();
 }
 
 TEST_F(LauncherInTmux, ADrillKilledOutrightLeavesTheLauncherWorking) {

@@ -4,16 +4,14 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/key_buffer.h"
 #include "platform/text_screen.h"
 
 namespace qu {
-
-using KeyBuffer = std::deque<std::uint8_t>;
 
 // How a child program ended, or why it could not be started.
 struct ChildResult {
@@ -26,8 +24,10 @@ public:
     virtual ~Backend() = default;
 
     // Shows the screen, then collects keys into `keys` until the monotonic clock passes
-    // `deadline` or, when `until_key` is set, until the buffer holds a key. With neither
-    // a deadline nor `until_key` it only takes the keys already typed, without showing.
+    // `deadline` or, when `until_key` is set, until the buffer holds a key: a wait for a
+    // key takes one key at a time from the terminal, so keys read as they come are never
+    // dropped. With neither a deadline nor `until_key` it only takes the keys already
+    // typed, without showing.
     virtual void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
                       bool until_key) = 0;
     virtual Centis monotonic_now() = 0;
@@ -39,8 +39,9 @@ public:
     virtual ChildResult run_child(const TextScreen& screen, const std::string& path,
                                   const std::string& directory) = 0;
 
-    // Called once when the program ends, before `message` (if any) goes to standard error.
-    virtual void shut_down() = 0;
+    // Called once when the program ends with `exit_code`, before `message` (if any) goes
+    // to standard error.
+    virtual void shut_down(int exit_code, const std::string& message) = 0;
 };
 
 }  // namespace qu

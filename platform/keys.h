@@ -13,6 +13,7 @@ constexpr std::uint8_t escape = 27;
 
 // Scan codes that follow the 0 of an extended key.
 namespace scan {
+constexpr std::uint8_t ctrl_at = 3;  // Ctrl-@ and Ctrl-Space, which a terminal sends as NUL
 constexpr std::uint8_t f1 = 59;  // F1..F10 are 59..68
 constexpr std::uint8_t f10 = 68;
 constexpr std::uint8_t home = 71;

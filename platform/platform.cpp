@@ -18,9 +18,7 @@ bool Platform::key_pressed() {
 
 std::uint8_t Platform::read_key() {
     while (keys_.empty()) backend_.wait(screen, keys_, std::nullopt, true);
-    std::uint8_t k = keys_.front();
-    keys_.pop_front();
-    return k;
+    return keys_.take();
 }
 
 void Platform::discard_keys() {
@@ -34,13 +32,17 @@ std::string Platform::read_line() {
         std::uint8_t k = read_key();
         if (k == key::extended) {
             read_key();
+        } else if (k < ' ' && k != key::enter && k != key::backspace) {
+            // Escape, Tab and Ctrl letters would show as PC glyphs: they are no part of a line.
         } else if (k == key::enter) {
             screen.write(13);
             screen.write(10);
             return line;
         } else if (k == key::backspace) {
             erase_last_character(screen, line);
-        } else if (line.size() < 127) {
+        } else if (line.size() < 127 && screen.cursor_column() < screen.width()) {
+            // The echo stops short of the row's last column, so it never wraps or scrolls
+            // the page it is typed on.
             line.push_back(static_cast<char>(k));
             screen.write(k);
         }
@@ -87,7 +89,7 @@ int run_program(Platform& platform, const std::function<void(Platform&)>& progra
     } catch (const std::exception& e) {
         end = {1, e.what()};
     }
-    platform.backend().shut_down();
+    platform.backend().shut_down(end.exit_code, end.message);
     if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
     return end.exit_code;
 }

@@ -30,12 +30,14 @@ public:
     FileSystem files;
     MemoryBudget memory;
 
-    // Keyboard. An extended key is read as 0, then its scan code.
+    // Keyboard. An extended key is read as 0, then its scan code. Keys typed while the
+    // program does not read them wait in a buffer of 15 (see KeyBuffer).
     bool key_pressed();
     std::uint8_t read_key();
     void discard_keys();
     // Reads a line echoed at the cursor, Backspace editing, ended by Return (which moves
-    // the cursor to the start of the next row). Extended keys are ignored.
+    // the cursor to the start of the next row). The echo ends one column before the end
+    // of the row; keys typed beyond it, extended keys and control codes are ignored.
     std::string read_line();
 
     // Clock.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -47,6 +48,21 @@ bool poll_until(double timeout_seconds, Done done) {
 }  // namespace
 
 std::string suite_folder() { return QUINTARO_SUITE_FOLDER; }
+
+int child_of(int parent) {
+    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
+    int pid = 0;
+    children >> pid;
+    return pid;
+}
+
+bool process_ended(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return true;
+    auto state = text.find(") ");
+    return state != std::string::npos && state + 2 < text.size() && text[state + 2] == 'Z';
+}
 
 TmuxSession::TmuxSession(const std::string& program, const std::string& directory, int columns, int rows,
                          const std::map<std::string, std::string>& environment) {

@@ -14,6 +14,11 @@ namespace qu::testing {
 // The folder the build lays the runnable suite out in.
 std::string suite_folder();
 
+// The first child process of `parent`, or 0.
+int child_of(int parent);
+// True when `pid` has ended (gone, or a zombie nobody has reaped yet).
+bool process_ended(int pid);
+
 class TmuxSession {
 public:
     // Starts `program` (a path) in `directory`, with `environment` added.

@@ -41,15 +41,17 @@ TEST(ChildProcess, AFailedStartGivesItsDosError) {
         const char* what;
         std::string path;
         int dos_error;
+        std::string directory = "";
     } cases[] = {
         {"missing file", folder.path() + "/qu_palab", 2},
         {"missing folder on the way", folder.path() + "/nowhere/qu_palab", 2},
+        {"working folder gone", "/bin/true", 2, folder.path() + "/gone"},
         {"file without the execute bit", not_executable, 5},
         {"folder of that name", folder.path() + "/folder", 5},
         {"executable that is no program", not_a_program, 11},
     };
     for (const auto& c : cases) {
-        ChildResult result = run_child_process(c.path, folder.path());
+        ChildResult result = run_child_process(c.path, c.directory.empty() ? folder.path() : c.directory);
         EXPECT_EQ(result.dos_error, c.dos_error) << c.what;
     }
 }

@@ -36,6 +36,7 @@ std::vector<std::uint8_t> translate_key(bool function_key, unsigned code) {
             if (fk.curses_code == c) return {key::extended, fk.scan};
         return {};
     }
+    if (code == 0) return {key::extended, key::scan::ctrl_at};
     if (code == 127 || code == 8) return {key::backspace};
     if (code == '\r' || code == '\n') return {key::enter};
     if (code < 32) return {static_cast<std::uint8_t>(code)};  // Escape, Tab and Ctrl letters

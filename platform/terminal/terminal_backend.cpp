@@ -1,16 +1,19 @@
 #include "platform/terminal/terminal_backend.h"
 
 #include <cerrno>
+#include <array>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <curses.h>
 #include <langinfo.h>
-#include <clocale>
+#include <map>
 #include <poll.h>
 #include <string>
+#include <termios.h>
 #include <unistd.h>
 
 #include "platform/cp437.h"
@@ -18,26 +21,30 @@
 #include "platform/terminal/child_process.h"
 #include "platform/terminal/colours.h"
 #include "platform/terminal/key_translation.h"
+#include "platform/terminal/signals.h"
 #include "platform/terminal/start_colours.h"
+#include "platform/terminal/terminfo.h"
+#include "platform/terminal/utf8_decoder.h"
 
 namespace qu {
 namespace {
 
-// The one piece of state a signal handler may touch: which ending signal arrived.
-volatile std::sig_atomic_t pending_signal = 0;
-
-extern "C" void note_signal(int sig) { pending_signal = sig; }
-
-void install_ending_handlers() {
-    struct sigaction sa{};
-    sa.sa_handler = note_signal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0;  // no SA_RESTART: the wait returns at once
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
-}
+constexpr const char* hung_up_message = "Quintaro: the terminal has hung up.";
 
 std::string error_text(int err) {
     return std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")";
+}
+
+bool utf8_codeset() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+// The learner's locale when it is UTF-8, else a UTF-8 one for the characters alone:
+// without it the box lines and accented letters cannot be shown.
+bool use_utf8_locale() {
+    std::setlocale(LC_ALL, "");
+    if (utf8_codeset()) return true;
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+        if (std::setlocale(LC_CTYPE, name) && utf8_codeset()) return true;
+    return false;
 }
 
 // Both forms of the cursor keys and a few keypad keys, whatever the terminfo entry says.
@@ -58,6 +65,16 @@ void define_alternate_keys() {
     for (const auto& a : alternates) define_key(a.sequence, a.code);
 }
 
+// Ctrl-S and Ctrl-Q are keys while the program runs, not flow control that freezes
+// the screen; ncurses keeps the modes as the program's own.
+void flow_control_off() {
+    termios modes{};
+    if (::tcgetattr(STDIN_FILENO, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
+}
+
 }  // namespace
 
 struct TerminalBackend::State {
@@ -66,16 +83,37 @@ struct TerminalBackend::State {
     bool too_small = false;
     bool repaint = true;
     int bells_seen = 0;
-    int early_errors = 0;
+    int empty_reads = 0;
+    bool hung_up = false;
     std::map<std::uint8_t, short> pairs;
     short next_pair = 1;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    termios shell_modes{};
+    SignalActions signals;
+    Utf8Decoder decoder;
+    // Started by the launcher: the pipe that closes when it ends, and the screen it
+    // holds for us, which stays on the terminal when we end.
+    int launcher_pipe = -1;
+    bool launcher_gone = false;
+    // The cells last handed to ncurses, row by row, so that a wait during a countdown
+    // rebuilds only the row that changed instead of all 2,000 cells.
+    std::array<std::array<Cell, max_screen_columns>, screen_rows> shown{};
+    bool shown_valid = false;
 };
 
 TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) {
-    std::setlocale(LC_ALL, "");
-    // Without a UTF-8 codeset the box lines and accented letters cannot be shown.
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (!::isatty(STDIN_FILENO)) throw ProgramEnd{1, "Quintaro needs a terminal: standard input is not one."};
+    if (!::isatty(STDOUT_FILENO)) throw ProgramEnd{1, "Quintaro needs a terminal: standard output is not one."};
+    if (!use_utf8_locale()) throw ProgramEnd{1, "Quintaro needs a UTF-8 locale, and this system has none."};
+    if (auto refusal = terminal_unusable()) throw ProgramEnd{1, *refusal};
+    take_terminal();
+}
+
+void TerminalBackend::take_terminal() {
+    ::tcgetattr(STDIN_FILENO, &state_->shell_modes);
+    state_->launcher_pipe = launcher_pipe_from_environment();
+    // Before ncurses starts, so that it leaves SIGINT and SIGTERM to us.
+    install_ending_handlers(state_->signals);
     state_->screen = newterm(nullptr, stdout, stdin);
     if (!state_->screen) {
         const char* term = std::getenv("TERM");
@@ -96,18 +134,24 @@ TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) {
         use_default_colors();
     }
     define_alternate_keys();
-    install_ending_handlers();
+    flow_control_off();
+    arm_crash_restore(state_->shell_modes, leave_sequence(state_->launcher_pipe >= 0));
 }
 
 TerminalBackend::~TerminalBackend() {
-    shut_down();
+    shut_down(0, {});
     if (state_->screen) delscreen(state_->screen);
 }
 
-void TerminalBackend::shut_down() {
+void TerminalBackend::shut_down(int, const std::string& message) {
     if (state_->ended) return;
     state_->ended = true;
-    endwin();
+    // Under the launcher the last screen stays until the launcher draws its menu, unless
+    // a message must stay readable on the terminal's own screen or the launcher is gone.
+    bool keep_screen = state_->launcher_pipe >= 0 && !state_->launcher_gone && message.empty();
+    end_curses(keep_screen);
+    disarm_crash_restore();
+    state_->signals.restore();
 }
 
 short TerminalBackend::colour_pair(std::uint8_t attribute) {
@@ -144,6 +188,7 @@ void TerminalBackend::present(const TextScreen& screen) {
     if (state_->too_small || state_->repaint) {
         state_->too_small = false;
         state_->repaint = false;
+        state_->shown_valid = false;
         erase();
         clearok(curscr, TRUE);
     }
@@ -152,58 +197,90 @@ void TerminalBackend::present(const TextScreen& screen) {
     int offset = screen.width() == 40 ? 20 : 0;
     cchar_t line[max_screen_columns];
     for (int r = 1; r <= screen_rows; ++r) {
+        std::array<Cell, max_screen_columns> cells;
         for (int c = 0; c < max_screen_columns; ++c) {
             int logical = c - offset + 1;
-            Cell cell = (logical >= 1 && logical <= screen.width())
-                            ? screen.cell(logical, r)
-                            : Cell{' ', screen.attribute()};
-            TerminalColour colour = terminal_colour(cell.attribute, COLORS);
-            wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.code)), 0};
-            setcchar(&line[c], text, colour.bold ? A_BOLD : A_NORMAL, colour_pair(cell.attribute),
+            cells[c] = (logical >= 1 && logical <= screen.width()) ? screen.cell(logical, r)
+                                                                   : Cell{' ', screen.attribute()};
+        }
+        auto& shown = state_->shown[r - 1];
+        if (state_->shown_valid && cells == shown) continue;
+        shown = cells;
+        for (int c = 0; c < max_screen_columns; ++c) {
+            TerminalColour colour = terminal_colour(cells[c].attribute, COLORS);
+            wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cells[c].code)), 0};
+            setcchar(&line[c], text, colour.bold ? A_BOLD : A_NORMAL, colour_pair(cells[c].attribute),
                      nullptr);
         }
         mvadd_wchnstr(r - 1, 0, line, max_screen_columns);
     }
+    state_->shown_valid = true;
     move(screen.cursor_row() - 1, screen.cursor_column() - 1 + offset);
     if (screen.bells_rung() != state_->bells_seen) {
         state_->bells_seen = screen.bells_rung();
         beep();
     }
     if (refresh() == ERR) throw ProgramEnd{1, "Quintaro could not write to the terminal: " + error_text(errno)};
+    // ncurses does not report a write that failed; a terminal that can no longer be
+    // written to says so on its descriptor.
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    if (::poll(&out, 1, 0) > 0 && (out.revents & (POLLERR | POLLHUP | POLLNVAL))) throw ProgramEnd{1, hung_up_message};
 }
 
 void TerminalBackend::check_signals() {
-    if (int sig = pending_signal) throw ProgramEnd{128 + sig, {}};
+    if (int sig = pending_ending_signal()) throw ProgramEnd{128 + sig, {}};
 }
 
-void TerminalBackend::check_input_closed() {
-    pollfd fd{STDIN_FILENO, POLLIN, 0};
-    if (::poll(&fd, 1, 0) < 0) return;
-    if (fd.revents & (POLLHUP | POLLERR | POLLNVAL))
-        throw ProgramEnd{1, "Quintaro: the terminal has hung up."};
-    // Readable, yet ncurses found nothing: standard input is at its end.
-    if ((fd.revents & POLLIN) && ++state_->early_errors >= 3)
-        throw ProgramEnd{1, "Quintaro: standard input has ended."};
+bool TerminalBackend::wait_for_input(int timeout_ms) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {state_->launcher_pipe, POLLIN, 0}};
+    nfds_t count = state_->launcher_pipe >= 0 ? 2 : 1;
+    if (::poll(fds, count, timeout_ms) <= 0) return false;  // time out, or a signal to look at
+    if (count == 2 && fds[1].revents) {
+        // The launcher has ended: nobody is there to take the terminal back but us.
+        state_->launcher_gone = true;
+        throw ProgramEnd{128 + SIGHUP, {}};
+    }
+    bool hung_up = fds[0].revents & (POLLHUP | POLLERR | POLLNVAL);
+    if (fds[0].revents & POLLIN) {
+        state_->hung_up = hung_up;  // what is left is read first
+        return true;
+    }
+    if (hung_up) throw ProgramEnd{1, hung_up_message};
+    return false;
 }
 
 bool TerminalBackend::read_one(const TextScreen& screen, KeyBuffer& keys, int timeout_ms) {
-    timeout(timeout_ms);
-    auto asked = std::chrono::steady_clock::now();
-    wint_t ch = 0;
-    int rc = get_wch(&ch);
+    // What ncurses holds already comes first; only then is the terminal waited for.
+    timeout(0);
+    int ch = getch();
+    bool readable = false;
+    if (ch == ERR && timeout_ms > 0 && (readable = wait_for_input(timeout_ms))) ch = getch();
     check_signals();
-    if (rc == ERR) {
-        auto waited = std::chrono::steady_clock::now() - asked;
-        if (timeout_ms >= 50 && waited < std::chrono::milliseconds(timeout_ms / 2)) check_input_closed();
+    if (ch == ERR) {
+        // Readable, yet nothing to read: the terminal has hung up, or, again and again,
+        // standard input is at its end.
+        if (readable && state_->hung_up) throw ProgramEnd{1, hung_up_message};
+        if (readable && ++state_->empty_reads >= 3) throw ProgramEnd{1, "Quintaro: standard input has ended."};
         return false;
     }
-    state_->early_errors = 0;
-    if (rc == KEY_CODE_YES && ch == KEY_RESIZE) {
+    state_->empty_reads = 0;
+    if (ch == KEY_RESIZE) {
         state_->repaint = true;
         present(screen);
         return false;
     }
-    for (std::uint8_t b : translate_key(rc == KEY_CODE_YES, static_cast<unsigned>(ch))) keys.push_back(b);
+    std::vector<std::uint8_t> key;
+    if (ch >= KEY_MIN) {
+        state_->decoder.reset();
+        key = translate_key(true, static_cast<unsigned>(ch));
+    } else if (auto character = state_->decoder.feed(static_cast<std::uint8_t>(ch))) {
+        key = translate_key(false, static_cast<unsigned>(*character));
+    }
+    // Keys typed while the size notice hides the screen would act unseen.
+    if (!state_->too_small) {
+        keys.add(key);
+        if (keys.take_bell()) beep();
+    }
     return true;
 }
 
@@ -251,29 +328,28 @@ LocalTime TerminalBackend::local_time() {
 
 ChildResult TerminalBackend::run_child(const TextScreen& screen, const std::string& path,
                                        const std::string& directory) {
-    // The learner sees the screen as it stands (the loading line) before the drill draws.
+    // The learner sees the screen as it stands (the loading line) until the drill draws:
+    // the terminal gets its own modes back, but the picture stays.
     present(screen);
     std::uint8_t attribute = screen.attribute();
     def_prog_mode();
-    endwin();
-    // While the child runs it owns the terminal: Ctrl-C and Ctrl-\ are its business, and
-    // Ctrl-Z stops us with it.
-    struct sigaction ignore{}, dflt{}, old_int{}, old_quit{}, old_tstp{};
-    ignore.sa_handler = SIG_IGN;
-    dflt.sa_handler = SIG_DFL;
-    sigaction(SIGINT, &ignore, &old_int);
-    sigaction(SIGQUIT, &ignore, &old_quit);
-    sigaction(SIGTSTP, &dflt, &old_tstp);
-
-    // The drill starts in the launcher's current colours.
-    std::string colours = std::string(start_colours_variable) + "=" + start_colours_text(attribute);
-    ChildResult result = run_child_process(path, directory, {colours});
-
-    sigaction(SIGINT, &old_int, nullptr);
-    sigaction(SIGQUIT, &old_quit, nullptr);
-    sigaction(SIGTSTP, &old_tstp, nullptr);
+    end_curses(true);
+    ChildResult result;
+    {
+        // While the child runs it owns the terminal: Ctrl-C and Ctrl-\ are its business,
+        // Ctrl-Z stops us with it, and a SIGCONT tells us we were stopped.
+        SignalActions while_child_runs;
+        while_child_runs.set({SIGINT, SIGQUIT}, SIG_IGN);
+        while_child_runs.set({SIGTSTP}, SIG_DFL);
+        install_continue_handler(while_child_runs);
+        // The drill starts in the launcher's current colours.
+        std::string colours = std::string(start_colours_variable) + "=" + start_colours_text(attribute);
+        result = run_child_process(path, directory, {colours});
+    }
     reset_prog_mode();
     state_->repaint = true;
+    // A SIGTERM or SIGHUP passed on to the drill ends us too, now that it has ended.
+    check_signals();
     return result;
 }
 

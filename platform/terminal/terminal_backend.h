@@ -2,7 +2,6 @@
 // time from the terminal and the system, child programs with POSIX spawn.
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "platform/backend.h"
@@ -11,7 +10,9 @@ namespace qu {
 
 class TerminalBackend : public Backend {
 public:
-    // Takes over the terminal; throws ProgramEnd with a message when it cannot be used.
+    // Takes over the terminal; throws ProgramEnd with a one-line message, before writing
+    // anything to it, when it cannot be used: standard input or output not a terminal,
+    // no UTF-8 locale, or a terminal that cannot address its cursor.
     TerminalBackend();
     ~TerminalBackend() override;
     TerminalBackend(const TerminalBackend&) = delete;
@@ -23,16 +24,19 @@ public:
     LocalTime local_time() override;
     ChildResult run_child(const TextScreen& screen, const std::string& path,
                           const std::string& directory) override;
-    void shut_down() override;
+    void shut_down(int exit_code, const std::string& message) override;
 
 private:
+    void take_terminal();
     void present(const TextScreen& screen);
     void show_size_notice(int rows, int columns);
     // Reads at most one key, waiting up to `timeout_ms` (0: only what is typed); true
-    // when something arrived.
+    // when the terminal sent something, even a byte that made no key.
     bool read_one(const TextScreen& screen, KeyBuffer& keys, int timeout_ms);
+    // Waits up to `timeout_ms` for input; true when standard input is readable. Ends the
+    // program when the terminal hangs up or the launcher that started us has ended.
+    bool wait_for_input(int timeout_ms);
     void check_signals();
-    void check_input_closed();
     short colour_pair(std::uint8_t attribute);
 
     struct State;

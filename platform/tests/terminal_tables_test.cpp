@@ -7,6 +7,7 @@
 #include "platform/terminal/colours.h"
 #include "platform/terminal/key_translation.h"
 #include "platform/terminal/start_colours.h"
+#include "platform/terminal/utf8_decoder.h"
 
 namespace qu {
 namespace {
@@ -32,6 +33,47 @@ TEST(KeyTranslation, CursesCodesBecomeDosKeys) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(translate_key(c.function_key, c.code), c.dos) << "code " << c.code;
+}
+
+// Every control code a terminal can send as a byte. NUL (Ctrl-Space, Ctrl-@) is the PC's
+// extended key 0 3, so it never turns the key after it into a scan code.
+TEST(KeyTranslation, ControlCodes) {
+    for (unsigned code = 0; code < 32; ++code) {
+        Bytes expected = {static_cast<std::uint8_t>(code)};
+        if (code == 0) expected = {0, 3};
+        if (code == '\n' || code == '\r') expected = {13};
+        EXPECT_EQ(translate_key(false, code), expected) << "code " << code;
+    }
+    EXPECT_EQ(translate_key(false, 127), Bytes{8});
+}
+
+// Bytes to characters: what is not UTF-8 where it stands is dropped alone.
+TEST(Utf8Decoder, ValidCharactersAndStrayBytes) {
+    struct Case {
+        std::string bytes;
+        std::u32string characters;
+    } cases[] = {
+        {"s\xC3\xA1" "bado", U"sábado"},
+        {"s\xE1" "bado", U"sbado"},              // a Latin-1 á
+        {std::string(1000, '\xFF') + "q", U"q"},
+        {"\x80\xBFx", U"x"},                     // lone continuation bytes
+        {"\xC0\xAFy\xE0\x80\xAFz", U"yz"},       // overlong forms
+        {"\xED\xA0\x80w", U"w"},                 // a surrogate
+        {"\xF0\x9F\x98\x80\xF4\x90\x80\x80", U"\U0001F600"},  // past U+10FFFF: dropped
+        {"\xE2\x82", U""},                        // unfinished: nothing yet
+        {"\xE2\x82\xAC", U"€"},
+    };
+    for (const auto& c : cases) {
+        Utf8Decoder decoder;
+        std::u32string got;
+        for (char b : c.bytes)
+            if (auto ch = decoder.feed(static_cast<std::uint8_t>(b))) got += *ch;
+        EXPECT_EQ(got, c.characters) << ::testing::PrintToString(c.bytes);
+    }
+    Utf8Decoder decoder;
+    decoder.feed(0xC3);
+    decoder.reset();  // a function key came between the bytes
+    EXPECT_EQ(decoder.feed(0xA1), std::nullopt);
 }
 
 TEST(Colours, AttributeBytesOnTerminalColours) {

@@ -46,16 +46,20 @@ VirtualBackend& VirtualBackend::type_at(Centis after, std::string_view keys) {
     return *this;
 }
 
-void VirtualBackend::deliver_timed(KeyBuffer& keys) {
+void VirtualBackend::deliver_timed(KeyBuffer& keys, bool one_key) {
     while (!timed_.empty() && timed_.front().at <= now_) {
-        keys.push_back(timed_.front().code);
+        keys.add({timed_.front().code});
+        if (keys.take_bell()) ++overflow_bells_;
         timed_.pop_front();
+        if (one_key) return;
     }
 }
 
 void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
                           bool until_key) {
-    deliver_timed(keys);
+    // Like the terminal: a wait for a key takes one key that has arrived, any other
+    // wait takes all of them into the buffer.
+    if (!until_key || keys.empty()) deliver_timed(keys, until_key);
     if (!until_key) {
         if (deadline) {
             if (!steps_.empty() && steps_.front().during_pause) {
@@ -64,7 +68,7 @@ void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::option
                 check(screen);
             }
             now_ = std::max(now_, *deadline);
-            deliver_timed(keys);
+            deliver_timed(keys, false);
             idle_polls_ = 0;
         } else if (++idle_polls_ > 10'000'000) {
             throw ScriptExhausted{"the program polls the keyboard without end\n" + screen_dump(screen)};
@@ -82,7 +86,8 @@ void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::option
         check(screen);
     }
     if (!steps_.empty()) {
-        for (char c : steps_.front().bytes) keys.push_back(static_cast<std::uint8_t>(c));
+        const std::string& bytes = steps_.front().bytes;
+        keys.add(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         steps_.pop_front();
         return;
     }
@@ -94,7 +99,7 @@ void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::option
         throw ScriptExhausted{"the program waits for a key and the script has no more\n" +
                               screen_dump(screen)};
     now_ = std::max(now_, *next);
-    deliver_timed(keys);
+    deliver_timed(keys, true);
 }
 
 LocalTime VirtualBackend::local_time() {

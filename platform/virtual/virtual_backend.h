@@ -49,6 +49,10 @@ public:
 
     Centis elapsed() const { return now_; }
     bool was_shut_down() const { return shut_down_; }
+    int shut_down_code() const { return shut_down_code_; }
+    const std::string& shut_down_message() const { return shut_down_message_; }
+    // How often keys typed beyond the full keyboard buffer rang the bell.
+    int overflow_bells() const { return overflow_bells_; }
     int key_waits() const { return key_waits_; }
 
     void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
@@ -57,7 +61,11 @@ public:
     LocalTime local_time() override;
     ChildResult run_child(const TextScreen& screen, const std::string& path,
                           const std::string& directory) override;
-    void shut_down() override { shut_down_ = true; }
+    void shut_down(int exit_code, const std::string& message) override {
+        shut_down_ = true;
+        shut_down_code_ = exit_code;
+        shut_down_message_ = message;
+    }
 
 private:
     struct Step {
@@ -69,13 +77,16 @@ private:
         Centis at;
         std::uint8_t code;
     };
-    void deliver_timed(KeyBuffer& keys);
+    void deliver_timed(KeyBuffer& keys, bool one_key);
 
     LocalTime start_;
     Centis now_ = 0;
     std::deque<Step> steps_;
     std::deque<TimedKey> timed_;
     bool shut_down_ = false;
+    int shut_down_code_ = 0;
+    std::string shut_down_message_;
+    int overflow_bells_ = 0;
     int key_waits_ = 0;
     long idle_polls_ = 0;
 };

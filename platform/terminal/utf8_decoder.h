@@ -1,0 +1,25 @@
+// Bytes from the terminal to characters, one byte at a time: a pure routine, so it is
+// tested from a table. A byte that cannot be part of UTF-8 where it stands is dropped
+// alone; the bytes after it are decoded afresh, so a stray Latin-1 letter costs nothing
+// but itself.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace qu {
+
+class Utf8Decoder {
+public:
+    // The character that `byte` completes, if any.
+    std::optional<char32_t> feed(std::uint8_t byte);
+    // Forgets a sequence begun (when something other than a byte arrives).
+    void reset() { needed_ = 0; }
+
+private:
+    char32_t code_ = 0;
+    int needed_ = 0;       // continuation bytes still to come
+    char32_t minimum_ = 0;  // smallest code the sequence may encode (no overlong forms)
+};
+
+}  // namespace qu
