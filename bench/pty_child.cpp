@@ -11,6 +11,12 @@
 
 namespace qu::bench {
 
+std::optional<std::string> suite_folder_argument(int argc, char** argv) {
+    char resolved[4096];
+    if (!realpath(argc > 1 ? argv[1] : "build/suite", resolved)) return std::nullopt;
+    return std::string(resolved);
+}
+
 Child start(const std::vector<std::string>& argv, const std::string& directory) {
     winsize size{};
     size.ws_row = 25;

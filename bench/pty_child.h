@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <utility>
@@ -17,6 +18,10 @@ struct Child {
     int fd = -1;
     Clock::time_point started;
 };
+
+// The suite folder named by the first argument (build/suite without one), as a full path;
+// nothing when there is no such folder.
+std::optional<std::string> suite_folder_argument(int argc, char** argv);
 
 Child start(const std::vector<std::string>& argv, const std::string& directory);
 // Reads until nothing has come for `quiet_ms`; returns the bytes and the moment of the last one.

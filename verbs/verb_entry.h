@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace qu {
@@ -11,6 +12,29 @@ namespace qu {
 constexpr int tense_count = 6;
 // Person numbers: yo, tú, él, nosotros, vosotros, ellos.
 constexpr int person_count = 6;
+
+// The tenses a test asks about.
+class TenseSet {
+public:
+    // The first `count` tenses: 4 gives presente to futuro, 6 all of them.
+    static TenseSet first(int count) {
+        TenseSet set;
+        for (int tense = 0; tense < count; ++tense) set.add(tense);
+        return set;
+    }
+    bool has(int tense) const { return (bits_ >> tense) & 1u; }
+    void add(int tense) { bits_ = static_cast<std::uint8_t>(bits_ | (1u << tense)); }
+    void clear() { bits_ = 0; }
+    int count() const {
+        int n = 0;
+        for (int tense = 0; tense < tense_count; ++tense) n += has(tense);
+        return n;
+    }
+    bool operator==(const TenseSet&) const = default;
+
+private:
+    std::uint8_t bits_ = 0;
+};
 
 using TenseForms = std::array<std::string, person_count>;
 

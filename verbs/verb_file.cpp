@@ -9,29 +9,28 @@ constexpr int lowest_level = 1;
 
 // The level marker is the second character of the header's last word ("L3" gives 3);
 // a header of one word, or any other character, gives the easiest level.
-int header_level(const DataLineWords& words, int count) {
-    if (count < 2) return lowest_level;
-    const std::size_t kept = count > static_cast<int>(max_kept_words) ? max_kept_words
-                                                                        : static_cast<std::size_t>(count);
-    const std::string& last = words[kept - 1];
-    if (last.size() < 2 || last[1] < '1' || last[1] > '4') return lowest_level;
+int header_level(const DataLine& header, int count) {
+    const std::string& last = header.last_word;
+    if (count < 2 || last.size() < 2 || last[1] < '1' || last[1] > '4') return lowest_level;
     return last[1] - '0';
 }
 
 }  // namespace
 
-int parse_data_line(TextFile& file, DataLineWords& words) {
-    for (auto& word : words) word.clear();
+int parse_data_line(TextFile& file, DataLine& line) {
+    for (auto& word : line.words) word.clear();
+    line.last_word.clear();
     if (file.at_end()) return -1;
-    const auto line = file.read_line();
-    if (!line || line->empty()) return -1;
+    const auto read = file.read_line();
+    if (!read || read->empty()) return -1;
 
-    // Positions run from 1 to the line length. The loop bounds are those the data files
-    // were written against, quirk included: a one-character last word directly after its
-    // comma is not taken ("a,b" is one word, "a, b" two).
-    const std::string& text = *line;
+    // Positions run from 1 to the line length. Every word up to the end of the line is
+    // taken, the last one too ("a,b" is two words); blanks and tabs with nothing after
+    // them are not a word, so a line ending in ", " has no empty last form.
+    const std::string& text = *read;
     const std::size_t length = text.size();
     auto at = [&text](std::size_t p) { return text[p - 1]; };
+    auto is_blank_or_tab = [&](std::size_t p) { return at(p) == ' ' || at(p) == '\t'; };
 
     std::size_t p = 1;
     while (p < length && at(p) == ' ') ++p;
@@ -40,8 +39,9 @@ int parse_data_line(TextFile& file, DataLineWords& words) {
         ++p;
     }
     int count = 0;
-    while (p < length) {
-        while (p < length && (at(p) == ' ' || at(p) == '\t')) ++p;
+    while (p <= length) {
+        while (p <= length && is_blank_or_tab(p)) ++p;
+        if (p > length) break;
         std::string word;
         while (p <= length && !is_word_break(at(p)) && word.size() < data_word_capacity) {
             word.push_back(at(p));
@@ -51,15 +51,16 @@ int parse_data_line(TextFile& file, DataLineWords& words) {
             while (p < length && !is_word_break(at(p))) ++p;
         ++p;  // past the break
         ++count;
-        if (count <= static_cast<int>(max_kept_words))
-            words[static_cast<std::size_t>(count - 1)] = accent_to_display(word);
+        line.last_word = accent_to_display(word);
+        if (count <= static_cast<int>(max_kept_words)) line.words[static_cast<std::size_t>(count - 1)] = line.last_word;
     }
     return count;
 }
 
 int read_tense_row(TextFile& file, TenseForms& forms) {
-    DataLineWords words;
-    const int found = parse_data_line(file, words);
+    DataLine line;
+    const int found = parse_data_line(file, line);
+    const DataLineWords& words = line.words;
     for (auto& form : forms) form.clear();
     if (found < 5) return found;
     for (std::size_t person = 0; person < 4; ++person) forms[person] = words[person];
@@ -75,13 +76,13 @@ int read_tense_row(TextFile& file, TenseForms& forms) {
 int read_verb_entry(TextFile& file, VerbEntry& verb, int& level) {
     int r1 = -1;
     int r2 = -1;
-    DataLineWords header;
+    DataLine header;
     r1 = parse_data_line(file, header);
     while (r1 == 0 && !file.at_end()) r1 = parse_data_line(file, header);
     if (r1 < 1) return r1 + r2;
 
     verb = VerbEntry{};
-    verb.infinitive = header[0];
+    verb.infinitive = header.words[0];
     level = header_level(header, r1);
     r1 = read_tense_row(file, verb.forms[0]);
     if (r1 > 0) {

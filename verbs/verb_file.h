@@ -19,11 +19,17 @@ constexpr std::size_t max_kept_words = 12;
 
 using DataLineWords = std::array<std::string, max_kept_words>;
 
-// Reads one line and splits it into words (display form) at commas; blanks and tabs
-// before a word are dropped, a leading "(label)" is skipped. Returns the number of words,
-// also those not kept, or -1 when the file was at its end or the line is empty. Words
-// beyond the count are left empty.
-int parse_data_line(TextFile& file, DataLineWords& words);
+// The words of one data line, in display form.
+struct DataLine {
+    DataLineWords words;    // the first 12; those beyond the count are empty
+    std::string last_word;  // the line's last word, also when it lies beyond the 12 kept
+};
+
+// Reads one line and splits it into words at commas; blanks and tabs before a word are
+// dropped (and make no word at the end of the line), a leading "(label)" is skipped.
+// Returns the number of words, also those not kept, or -1 when the file was at its end
+// or the line is empty.
+int parse_data_line(TextFile& file, DataLine& line);
 
 // Reads one tense line into `forms`: six words give the six persons; five, or more than
 // six, give yo, tú, él, nosotros and (from the fifth word) ellos, without vosotros; fewer

@@ -52,9 +52,13 @@ TEST(ParseDataLine, SplitsALineIntoWords) {
         {"     ", 0, {}},
         // Blanks inside and after a word belong to it; blanks and tabs before it do not.
         {"\the hablado ,\tdos", 2, {"he hablado ", "dos"}},
-        // A one-character last word directly after its comma is not taken.
-        {"a,b", 1, {"a"}},
+        // The last word is always taken; blanks and tabs at the end of a line are no word.
+        {"a,b", 2, {"a", "b"}},
         {"a, b", 2, {"a", "b"}},
+        {"a,", 1, {"a"}},
+        {"uno, dos,  ", 2, {"uno", "dos"}},
+        {"\t\t", 0, {}},
+        {"(label) \t ", 0, {}},
         {word35 + ",next", 2, {word35, "next"}},
         {word40 + ",next", 2, {word35, "next"}},
         {"w1,w2,w3,w4,w5,w6,w7,w8,w9,w10,w11,w12,w13", 13,
@@ -63,20 +67,20 @@ TEST(ParseDataLine, SplitsALineIntoWords) {
     for (const auto& c : cases) {
         testing::VirtualRun run;
         TextFile file = open_fixture(run, c.line + "\r\n");
-        DataLineWords words;
+        DataLine words;
         const int count = parse_data_line(file, words);
         EXPECT_EQ(count, c.count) << "line: " << c.line;
-        EXPECT_EQ(kept_words(words, count), c.words) << "line: " << c.line;
+        EXPECT_EQ(kept_words(words.words, count), c.words) << "line: " << c.line;
     }
 }
 
 TEST(ParseDataLine, AnEmptyLineAndTheEndGiveMinusOne) {
     testing::VirtualRun run;
     TextFile file = open_fixture(run, "\r\nuno, dos");
-    DataLineWords words;
+    DataLine words;
     EXPECT_EQ(parse_data_line(file, words), -1);
     EXPECT_EQ(parse_data_line(file, words), 2);
-    EXPECT_EQ(words[1], "dos");  // the last line needs no line end
+    EXPECT_EQ(words.words[1], "dos");  // the last line needs no line end
     EXPECT_EQ(parse_data_line(file, words), -1);
 }
 
@@ -88,6 +92,9 @@ TEST(ReadTenseRow, PlacesTheFormsByHowManyThereAre) {
         {"hablo, hablas, habla, hablamos, hablan, uno, dos", 7,
          {"hablo", "hablas", "habla", "hablamos", "", "hablan"}},
         {"hablo, hablas, habla, hablamos", 4, {"", "", "", "", "", ""}},
+        // Blanks after the last comma used to make a seventh word and move ellos.
+        {"hablo, hablas, habla, hablamos, habla'is, hablan,  ", 6,
+         {"hablo", "hablas", "habla", "hablamos", "habl\xA0is", "hablan"}},
     };
     for (const auto& c : cases) {
         testing::VirtualRun run;
@@ -113,6 +120,10 @@ TEST(ReadVerbEntry, ACompleteBlockGivesTwelveAndTheLevelOfItsHeader) {
         int level;
     } cases[] = {
         {"ser", 1}, {"ser, to be, L3", 3}, {"ser, to be, L4", 4}, {"ser, to be, x9", 1}, {"ser, to be, L", 1},
+        {"ser,L2", 2},
+        // The marker is the real last word, also beyond the twelve words kept.
+        {"ser, w2, w3, w4, w5, w6, w7, w8, w9, w10, w11, w12, w13, L3", 3},
+        {"ser, w2, w3, w4, w5, w6, w7, w8, w9, w10, w11, L4, w13", 1},
     };
     for (const auto& c : cases) {
         testing::VirtualRun run;
@@ -133,6 +144,7 @@ TEST(ReadVerbEntry, PassesOverLinesWithoutWordsAndStopsABlockAtAnEmptyLine) {
     TextFile file = open_fixture(run,
                                  "(comment)\r\n"
                                  "   \r\n"
+                                 "\t \t\r\n"  // no phantom header that would shift every tense
                                  "ser, to be, L3\r\n" +
                                      ser_tenses +
                                      "\r\n"

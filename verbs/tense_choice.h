@@ -1,0 +1,25 @@
+// Which tenses a test asks about, and QU_TIEMP's filter that keeps the first person
+// plural of presente and pretérito out of its questions.
+#pragma once
+
+#include "platform/platform.h"
+#include "support/settings_dialogs.h"
+#include "verbs/verb_entry.h"
+
+namespace qu {
+
+// The tense screen: starts from no tense, adds each tense whose digit is pressed, ends
+// with Return, q, Q or \ (keeping what was chosen) or with the all-tenses digit. Returns
+// the number of tenses chosen. `drill` is WordDrill::tiempos (four tenses) or
+// WordDrill::conjugar (six).
+int choose_tenses(Platform& p, WordDrill drill, TenseSet& tenses);
+
+// The menu action: QU_TIEMP asks once more after a choice of fewer than two tenses.
+void choose_test_tenses(Platform& p, WordDrill drill, TenseSet& tenses);
+
+// False for nosotros (3) in presente (0) and pretérito (1): those forms equal each other
+// in regular -ar and -ir verbs, so the tense cannot be told.
+bool form_allowed(int tense, int person);
+bool any_form(int tense, int person);
+
+}  // namespace qu
