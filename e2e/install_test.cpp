@@ -116,8 +116,8 @@ std::unique_ptr<TempFolder> InstalledSuite::staging;
 Outcome InstalledSuite::installed;
 
 TEST_F(InstalledSuite, LaysOutTheSuiteFolderTheCommandAndItsManualPage) {
-    for (const char* name : {"qu_lanza", "qu_tiemp", "qu_conju", "qu_gener", "qu_palab", "qu_numer", "qu_seman",
-                             "qu_calen"})
+    for (const char* name :
+         {"qu_lanza", "qu_tiemp", "qu_conju", "qu_gener", "qu_palab", "qu_numer", "qu_seman", "qu_calen"})
         EXPECT_EQ(fs::exists(suite() + "/" + name), built(name)) << name;
     for (const std::string data : {"Qu_Conju.CFG", "Qu_PALAB.CFG", "QCJ01.DAT", "VOC01.DAT"})
         EXPECT_TRUE(fs::exists(suite() + "/" + data)) << data;
@@ -157,7 +157,8 @@ TEST_F(InstalledSuite, QuintaroDrillStartsThatDrill) {
     for (const auto& drill : drills) {
         SCOPED_TRACE(drill.argument);
         if (!built(drill.program)) continue;
-        std::string starter = elsewhere.write_file("start", "#!/bin/sh\nexec '" + quintaro() + "' " + drill.argument + "\n");
+        std::string starter =
+            elsewhere.write_file("start", "#!/bin/sh\nexec '" + quintaro() + "' " + drill.argument + "\n");
         ::chmod(starter.c_str(), 0755);
         TmuxSession tmux(starter, elsewhere.path());
         if (!drill.heading.empty()) {
@@ -183,8 +184,8 @@ TEST_F(InstalledSuite, UnknownDrillNamesAreRefusedWithExitCode2) {
         EXPECT_EQ(outcome.exit_code, 2) << arguments[0];
         EXPECT_NE(outcome.output.find("Usage: quintaro [DRILL]"), std::string::npos) << outcome.output;
         if (arguments.size() == 1) {
-            EXPECT_NE(outcome.output.find("quintaro: no drill is called \"" + arguments[0] + "\"."), std::string::npos)
-                << outcome.output;
+            std::string message = "quintaro: no drill is called \"" + arguments[0] + "\".";
+            EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
         }
     }
     Outcome help = run({quintaro(), "--help"});
@@ -198,7 +199,8 @@ TEST_F(InstalledSuite, ADrillMissingFromTheSuiteFolderIsNamed) {
     fs::copy_file(quintaro(), elsewhere.path() + "/bin/quintaro");
     Outcome outcome = run({elsewhere.path() + "/bin/quintaro", "semana"});
     EXPECT_EQ(outcome.exit_code, 1);
-    EXPECT_NE(outcome.output.find("quintaro: qu_seman is not installed in"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("quintaro: qu_seman is not installed in"), std::string::npos)
+        << outcome.output;
 }
 
 TEST_F(InstalledSuite, ThePackageHoldsTheFilesTheInstallLaysOut) {

@@ -31,7 +31,8 @@ TextFile::TextFile(Platform& platform, std::FILE* file, std::string name)
 void TextFile::load() {
     std::string bytes;
     struct stat st{};
-    if (::fstat(::fileno(file_.get()), &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(::fileno(file_.get()), &st) == 0 && st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[16384];
     while (std::size_t got = std::fread(buffer, 1, sizeof buffer, file_.get())) bytes.append(buffer, got);
     if (std::ferror(file_.get())) {

@@ -79,7 +79,8 @@ TEST(FileSystem, FifosAndFoldersAreNotReadableFiles) {
 TEST(TextFile, Utf8FilesAreReadAsCodePage437WithAnyLineEnd) {
     for (const std::string line_end : {"\r\n", "\n", "\r"}) {
         VirtualRun run;
-        run.folder.write_file("U.DAT", "\xEF\xBB\xBF" "uno" + line_end + "ma\xC3\xB1" "ana" + line_end + line_end + "fin");
+        run.folder.write_file("U.DAT", "\xEF\xBB\xBF" "uno" + line_end + "ma\xC3\xB1" "ana" + line_end +
+                                           line_end + "fin");
         auto file = TextFile::open(run.platform, "U.DAT");
         ASSERT_TRUE(file);
         EXPECT_EQ(file->read_char(), 'u') << "after a byte-order mark";

@@ -7,7 +7,7 @@
 namespace qu {
 namespace {
 
-TEST(DecodeTextFile, UtF8FilesBecomeCodePage437AndOthersStayAsTheyAre) {
+TEST(DecodeTextFile, Utf8FilesBecomeCodePage437AndOthersStayAsTheyAre) {
     const struct {
         const char* why;
         std::string bytes;
@@ -23,7 +23,8 @@ TEST(DecodeTextFile, UtF8FilesBecomeCodePage437AndOthersStayAsTheyAre) {
         {"box drawing in UTF-8", "\xE2\x95\x94\xE2\x95\x90\n", "\xC9\xCD\n"},
         // Two code page 437 bytes that happen to form a UTF-8 sequence are rare; one bad
         // byte anywhere keeps the whole file byte for byte.
-        {"UTF-8 then a lone code page 437 byte", "s\xC3\xA1" "bado\r\nm\xA0s\r\n", "s\xC3\xA1" "bado\r\nm\xA0s\r\n"},
+        {"UTF-8 then a lone code page 437 byte", "s\xC3\xA1" "bado\r\nm\xA0s\r\n",
+         "s\xC3\xA1" "bado\r\nm\xA0s\r\n"},
         {"sequence cut at the end", "caf\xC3", "caf\xC3"},
         {"overlong form", "\xC0\xA1", "\xC0\xA1"},
         {"surrogate", "\xED\xA0\x80", "\xED\xA0\x80"},
@@ -34,7 +35,8 @@ TEST(DecodeTextFile, UtF8FilesBecomeCodePage437AndOthersStayAsTheyAre) {
         {"invalid byte after a byte-order mark", "\xEF\xBB\xBF" "m\xA0s\n", "m?s\n"},
         {"control codes kept", "\xC3\xA1\t\x7F\r", "\xA0\t\x7F\r"},
     };
-    for (const auto& c : cases) EXPECT_EQ(cp437_to_utf8(decode_text_file(c.bytes)), cp437_to_utf8(c.text)) << c.why;
+    for (const auto& c : cases)
+        EXPECT_EQ(cp437_to_utf8(decode_text_file(c.bytes)), cp437_to_utf8(c.text)) << c.why;
 }
 
 TEST(DetectTextEncoding, NeedsAMultiByteSequenceOrAByteOrderMark) {
