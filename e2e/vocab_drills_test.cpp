@@ -107,10 +107,12 @@ TEST_F(VocabInTmux, TypedPassWithAccentsLiveAndEnyeTypedDirectlyThenQuitBesideTh
         ASSERT_TRUE(tmux->wait_until_gone("MUY BIEN!")) << tmux->capture();
     }
     ASSERT_TRUE(tmux->wait_for_text("<7>  Quit")) << tmux->capture();
-    // The launcher is beside the drill: it ends without credits.
+    // The launcher is beside the drill: it ends without credits. They would stand for
+    // 2.5 seconds and be cleared before the end, so they are watched for, not looked for
+    // afterwards.
     tmux->send_keys({"7"});
+    EXPECT_FALSE(tmux->wait_for_text("QUINTARO", 3.5)) << tmux->capture();
     EXPECT_EQ(tmux->wait_for_exit(10), 0);
-    EXPECT_EQ(tmux->capture().find("QUINTARO"), std::string::npos);
 }
 
 TEST_F(VocabInTmux, NoDataFilesHereThenAnotherFolderThenBackWhereItStarted) {
