@@ -180,9 +180,10 @@ TEST_F(VerbDrillInTmux, TiempTimedPassWithATimeOutThenQuitBesideTheLauncher) {
     tmux->send_text("n");
     ASSERT_TRUE(tmux->wait_for_text("<8>  Quit")) << tmux->capture();
     tmux->send_text("8");
-    // The launcher is beside the drill: the credits are left to it.
+    // The launcher is beside the drill: the credits are left to it. They would stand for
+    // 2.5 seconds and be cleared before the end, so they are watched for.
+    EXPECT_FALSE(tmux->wait_for_text("Thank you for practising.", 3.5)) << tmux->capture();
     EXPECT_EQ(tmux->wait_for_exit(10), 0);
-    EXPECT_EQ(tmux->capture().find("Thank you for practising."), std::string::npos);
 }
 
 TEST_F(VerbDrillInTmux, TheLauncherListsBothAndStartsQuTiemp) {

@@ -3,6 +3,7 @@
 // with and without the launcher beside them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -106,10 +107,47 @@ TEST_F(VocabInTmux, TypedPassWithAccentsLiveAndEnyeTypedDirectlyThenQuitBesideTh
         ASSERT_TRUE(tmux->wait_until_gone("MUY BIEN!")) << tmux->capture();
     }
     ASSERT_TRUE(tmux->wait_for_text("<7>  Quit")) << tmux->capture();
-    // The launcher is beside the drill: it ends without credits.
+    // The launcher is beside the drill: it ends without credits. They would stand for
+    // 2.5 seconds and be cleared before the end, so they are watched for, not looked for
+    // afterwards.
     tmux->send_keys({"7"});
+    EXPECT_FALSE(tmux->wait_for_text("QUINTARO", 3.5)) << tmux->capture();
     EXPECT_EQ(tmux->wait_for_exit(10), 0);
-    EXPECT_EQ(tmux->capture().find("QUINTARO"), std::string::npos);
+}
+
+TEST_F(VocabInTmux, NoDataFilesHereThenAnotherFolderThenBackWhereItStarted) {
+    // The subdirectory answer is typed from the drive's root and holds 35 characters.
+    std::string lists = folder.path() + "/lists";
+    if (lists.size() > 35) GTEST_SKIP() << "temporary folder too deep to type: " << lists;
+    for (char& c : lists)
+        if (c == '/') c = '\\';
+    std::filesystem::create_directory(folder.path() + "/Empty");
+    std::filesystem::create_directory(folder.path() + "/Lists");
+    write("Lists/VOC02.DAT", "-dog,el perro\r\n");
+    write("Lists/VOC01.DAT", "-cat,el gato\r\n");
+    link("qu_lanza");
+    link("qu_palab");
+    tmux = std::make_unique<TmuxSession>(folder.path() + "/qu_palab", folder.path());
+    ASSERT_TRUE(tmux->wait_for_text("There are no data files here.  Do you want to:")) << tmux->capture();
+    press({"Enter"}, "Enter drive with data files [Return for C]:");
+    press({"Enter"}, "(Press Return for root subdirectory)");
+    type(lists.substr(0, lists.size() - 5) + "empty", "empty");
+    // A folder without data files: the dialog again.
+    press({"Enter"}, "There are no data files here.  Do you want to:");
+    press({"1"}, "Enter drive with data files [Return for C]:");
+    press({"Enter"}, "(Press Return for root subdirectory)");
+    type(lists, "lists");
+    press({"Enter"}, "<7>  Quit");
+    press({"3"}, "There are 2 vocabulary files here.");
+    EXPECT_EQ(inside(*tmux, 12), "==> <1>  VOC01.DAT");
+    EXPECT_EQ(inside(*tmux, 15), "<2>  VOC02.DAT");
+    press({"Enter"}, "Now choose highest.");
+    press({"Enter"}, "<7>  Quit");
+    // Back in the folder it started in, beside the launcher: no credits. They would
+    // stand for 2.5 seconds before the screen is cleared, so they are watched for.
+    tmux->send_keys({"7"});
+    EXPECT_FALSE(tmux->wait_for_text("QUINTARO", 3.5)) << tmux->capture();
+    EXPECT_EQ(tmux->wait_for_exit(10), 0);
 }
 
 TEST_F(VocabInTmux, TimedGenderPass) {
