@@ -3,12 +3,15 @@
 # dpkg for the packages; as root it installs what is missing with apt-get, otherwise it
 # stops with the exact command to run. Elsewhere (another Linux, macOS) it looks for the
 # tools and headers themselves and names what it cannot find; CMake has the last word.
-# With the argument "deb", also what `make deb` needs to build and check the package.
+# With the argument "deb", also what `make deb` needs to build and check the package; with
+# "bench", the `dialog` program the benchmark compares the drills with.
 set -euo pipefail
 
 packages=(g++ cmake make libncurses-dev libgtest-dev tmux)
 if [[ "${1:-}" == deb ]]; then
   packages+=(dpkg-dev lintian)
+elif [[ "${1:-}" == bench ]]; then
+  packages+=(dialog)
 fi
 
 # Whether the C++ compiler finds a header, with the include folders given in CXXFLAGS.
