@@ -5,16 +5,14 @@
 #include <map>
 
 #include "platform/keys.h"
-#include "testing/program_run.h"
 #include "vocab/tests/quiz_fixtures.h"
 
 namespace qu {
 namespace {
 
 using testing::centred;
+using testing::QuizPass;
 using testing::row;
-using testing::table_of;
-using testing::VirtualRun;
 
 constexpr int three_seconds = 300;
 
@@ -24,10 +22,11 @@ std::string shown_noun(const TextScreen& s) {
 }
 
 TEST(NounGenderQuiz, AsksEachNounWithoutItsArticleAndExplainsTheAnswer) {
-    const WordTable table = table_of({{"the water", "el agua", WordClass::noun},
-                                      {"the waters", "las aguas", WordClass::noun},
-                                      {"the hand", "la mano", WordClass::noun},
-                                      {"the day", "el d\xA1" "a", WordClass::noun}});
+    QuizPass pass({{"the water", "el agua", WordClass::noun},
+                   {"the waters", "las aguas", WordClass::noun},
+                   {"the hand", "la mano", WordClass::noun},
+                   {"the day", "el d\xA1" "a", WordClass::noun}});
+    auto& run = pass.run;
     // What each noun is answered with, and the feedback that follows (code page 437).
     const std::map<std::string, std::pair<std::string, std::string>> plan = {
         {"agua", {"m", "\xADNo!    > el agua es femenino"}},
@@ -35,9 +34,6 @@ TEST(NounGenderQuiz, AsksEachNounWithoutItsArticleAndExplainsTheAnswer) {
         {"mano", {std::string("\0H", 2), "Time's up!  Answer:   la mano es femenino"}},  // an arrow key
         {"día", {"m", "\xADSi'!   el d\xA1" "a es masculino"}},
     };
-    ItemStatuses status = testing::all_pending();
-    VirtualRun run;
-    Random random;
     int asked = 0;
     std::function<void(const TextScreen&)> answer = [&](const TextScreen& s) {
         EXPECT_EQ(row(s, 8, 2, 79), centred("Which gender (m/f) is:"));
@@ -57,53 +53,46 @@ TEST(NounGenderQuiz, AsksEachNounWithoutItsArticleAndExplainsTheAnswer) {
         EXPECT_EQ(row(s, 12, 2, 79), centred("PRESS A KEY TO BEGIN"));
     });
     run.backend.type(" ").check(answer);
-    run.call([&](Platform& p) { noun_gender_quiz(p, random, status, table, three_seconds); });
+    pass.ask_genders(three_seconds);
     EXPECT_EQ(asked, 4);
-    EXPECT_EQ(status.at(1), ItemStatus::wrong);
-    EXPECT_EQ(status.at(2), ItemStatus::right);
-    EXPECT_EQ(status.at(3), ItemStatus::wrong);
-    EXPECT_EQ(status.at(4), ItemStatus::right);
+    EXPECT_EQ(pass.status.at(1), ItemStatus::wrong);
+    EXPECT_EQ(pass.status.at(2), ItemStatus::right);
+    EXPECT_EQ(pass.status.at(3), ItemStatus::wrong);
+    EXPECT_EQ(pass.status.at(4), ItemStatus::right);
     EXPECT_EQ(run.platform.screen.bells_rung(), 1);
 }
 
 TEST(NounGenderQuiz, ATimeOutIsWrongAndAnEmptyPassOnlyRings) {
-    const WordTable table = table_of({{"the day", "el d\xA1" "a", WordClass::noun}});
-    ItemStatuses status = testing::all_pending();
-    VirtualRun run;
-    Random random;
-    run.backend.type("x");  // starts the pass; nothing answers the noun
-    run.call([&](Platform& p) { noun_gender_quiz(p, random, status, table, three_seconds); });
-    EXPECT_EQ(status.at(1), ItemStatus::wrong);
-    EXPECT_GE(run.backend.elapsed(), three_seconds + 100 + 200);
+    QuizPass pass({{"the day", "el d\xA1" "a", WordClass::noun}});
+    pass.run.backend.type("x");  // starts the pass; nothing answers the noun
+    pass.ask_genders(three_seconds);
+    EXPECT_EQ(pass.status.at(1), ItemStatus::wrong);
+    EXPECT_GE(pass.run.backend.elapsed(), three_seconds + 100 + 200);
 
     // Nothing pending: no introduction, the bell and two seconds.
-    VirtualRun empty;
-    empty.call([&](Platform& p) { noun_gender_quiz(p, random, status, table, three_seconds); });
-    EXPECT_EQ(empty.platform.screen.bells_rung(), 1);
-    EXPECT_GE(empty.backend.elapsed(), 200);
-    EXPECT_LT(empty.backend.elapsed(), 210);
+    QuizPass empty({{"the day", "el d\xA1" "a", WordClass::noun}});
+    empty.status.at(1) = ItemStatus::right;
+    empty.ask_genders(three_seconds);
+    EXPECT_EQ(empty.run.platform.screen.bells_rung(), 1);
+    EXPECT_GE(empty.run.backend.elapsed(), 200);
+    EXPECT_LT(empty.run.backend.elapsed(), 210);
 }
 
 TEST(NounGenderQuiz, QuitLeavesTheNounPendingWithoutBell) {
-    const WordTable table = table_of({{"the day", "el d\xA1" "a", WordClass::noun}, {"the hand", "la mano", WordClass::noun}});
-    ItemStatuses status = testing::all_pending();
-    VirtualRun run;
-    Random random;
-    run.backend.type(" ").type("q");
-    run.call([&](Platform& p) { noun_gender_quiz(p, random, status, table, three_seconds); });
-    EXPECT_EQ(status.at(1), ItemStatus::pending);
-    EXPECT_EQ(status.at(2), ItemStatus::pending);
-    EXPECT_EQ(run.platform.screen.bells_rung(), 0);
-    EXPECT_EQ(row(run.platform.screen, 1), "");
+    QuizPass pass({{"the day", "el d\xA1" "a", WordClass::noun}, {"the hand", "la mano", WordClass::noun}});
+    pass.run.backend.type(" ").type("q");
+    pass.ask_genders(three_seconds);
+    EXPECT_EQ(pass.status.at(1), ItemStatus::pending);
+    EXPECT_EQ(pass.status.at(2), ItemStatus::pending);
+    EXPECT_EQ(pass.run.platform.screen.bells_rung(), 0);
+    EXPECT_EQ(row(pass.run.platform.screen, 1), "");
 }
 
 TEST(NounGenderQuiz, KeysTypedAheadNeverAnswerTheNextNoun) {
     // p as the answer opens the pause; the arrow key that resumes it leaves its scan code
     // waiting, which must not answer the second noun.
-    const WordTable table = table_of({{"the day", "el d\xA1" "a", WordClass::noun}, {"the hand", "la mano", WordClass::noun}});
-    ItemStatuses status = testing::all_pending();
-    VirtualRun run;
-    Random random;
+    QuizPass pass({{"the day", "el d\xA1" "a", WordClass::noun}, {"the hand", "la mano", WordClass::noun}});
+    auto& run = pass.run;
     std::string first;
     run.backend.type(" ").check([&](const TextScreen& s) { first = shown_noun(s); });
     run.backend.type("p").check([](const TextScreen& s) {
@@ -115,10 +104,30 @@ TEST(NounGenderQuiz, KeysTypedAheadNeverAnswerTheNextNoun) {
         EXPECT_EQ(row(s, 16, 2, 79), "");
         run.backend.type(second == "mano" ? "f" : "m");
     });
-    run.call([&](Platform& p) { noun_gender_quiz(p, random, status, table, three_seconds); });
+    pass.ask_genders(three_seconds);
     const int first_position = first == "día" ? 1 : 2;
-    EXPECT_EQ(status.at(first_position), ItemStatus::wrong);
-    EXPECT_EQ(status.at(3 - first_position), ItemStatus::right);
+    EXPECT_EQ(pass.status.at(first_position), ItemStatus::wrong);
+    EXPECT_EQ(pass.status.at(3 - first_position), ItemStatus::right);
+}
+
+TEST(NounGenderQuiz, AnArrowKeyNeverOpensThePause) {
+    // Down arrives as 0 and the scan code 80, the code of P. Neither as the answer nor
+    // typed during the feedback may it stop the drill with "PRESS A KEY TO RESUME" (the
+    // script has no key left to resume with).
+    const auto shows = [](std::string message) {
+        return [message](const TextScreen& s) { EXPECT_EQ(row(s, 14, 2, 79), centred(message)); };
+    };
+    QuizPass as_answer({{"the day", "el d\xA1" "a", WordClass::noun}});
+    as_answer.run.backend.type(" ").press_extended(key::scan::down).check_during_pause(
+        shows("Time's up!  Answer:   el d\xA1" "a es masculino"));
+    as_answer.ask_genders(three_seconds);
+    EXPECT_EQ(as_answer.status.at(1), ItemStatus::wrong);
+
+    QuizPass during_feedback({{"the day", "el d\xA1" "a", WordClass::noun}});
+    during_feedback.run.backend.type(" ").type("m").check_during_pause(shows("\xADSi'!   el d\xA1" "a es masculino"));
+    during_feedback.run.backend.type_at(50, std::string("\0P", 2));
+    during_feedback.ask_genders(three_seconds);
+    EXPECT_EQ(during_feedback.status.at(1), ItemStatus::right);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "testing/program_run.h"
+#include "vocab/gender_quiz.h"
+#include "vocab/vocab_quiz.h"
 #include "vocab/vocab_word.h"
 
 namespace qu::testing {
@@ -34,5 +37,24 @@ inline ItemStatuses all_pending() {
     status.states.fill(ItemStatus::pending);
     return status;
 }
+
+// One pass of a quiz over a small table on the virtual platform, every word pending: the
+// test scripts `run.backend`, then calls the pass and looks at `status` and the screen.
+struct QuizPass {
+    explicit QuizPass(const std::vector<WordRow>& rows, const std::string& title = "Test words")
+        : table(table_of(rows, title)) {}
+
+    WordTable table;
+    ItemStatuses status = all_pending();
+    VirtualRun run;
+    Random random;
+
+    void translate(TestFormat format, Direction direction) {
+        run.call([&](Platform& p) { vocab_quiz(p, random, status, table, format, direction); });
+    }
+    void ask_genders(int answer_centis) {
+        run.call([&](Platform& p) { noun_gender_quiz(p, random, status, table, answer_centis); });
+    }
+};
 
 }  // namespace qu::testing

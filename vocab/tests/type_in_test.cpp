@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "console/screen_kit.h"
-#include "testing/program_run.h"
 #include "vocab/tests/quiz_fixtures.h"
 
 namespace qu {
 namespace {
 
 using testing::centred;
+using testing::QuizPass;
 using testing::row;
-using testing::table_of;
 using testing::VirtualRun;
 
 constexpr auto english_words = Direction::english_words;
@@ -25,18 +24,15 @@ struct Asked {
 
 // One type-in pass over a table of one word, answered with `keys`.
 Asked ask_one(const testing::WordRow& word, Direction direction, const std::string& keys) {
-    const WordTable table = table_of({word});
-    ItemStatuses status = testing::all_pending();
-    VirtualRun run;
-    Random random;
+    QuizPass pass({word});
     Asked asked;
-    run.backend.type(keys).check([&](const TextScreen& s) {
+    pass.run.backend.type(keys).check([&](const TextScreen& s) {
         asked.feedback = row(s, 19, 2, 79);
         asked.caret = row(s, 18, 2, 79);
-        run.backend.type("\r");
+        pass.run.backend.type("\r");
     });
-    run.call([&](Platform& p) { vocab_quiz(p, random, status, table, TestFormat::type_in, direction); });
-    asked.status = status.at(1);
+    pass.translate(TestFormat::type_in, direction);
+    asked.status = pass.status.at(1);
     return asked;
 }
 
@@ -82,10 +78,8 @@ TEST(TypeIn, ComparesExactlyAndPutsTheCaretUnderTheFirstDifference) {
 }
 
 TEST(TypeIn, TheHintIsGivenOnceAndASecondQuestionMarkIsWrong) {
-    const WordTable table = table_of({{"the houses", "las casas", WordClass::noun}}, "The house");
-    ItemStatuses status = testing::all_pending();
-    VirtualRun run;
-    Random random;
+    QuizPass pass({{"the houses", "las casas", WordClass::noun}}, "The house");
+    auto& run = pass.run;
     run.backend.check([&](const TextScreen& s) {
         EXPECT_EQ(row(s, 8, 2, 79), centred("the houses"));
         EXPECT_EQ(row(s, 3, 75, 79), "noun");
@@ -104,8 +98,8 @@ TEST(TypeIn, TheHintIsGivenOnceAndASecondQuestionMarkIsWrong) {
         });
         run.backend.type("\r");
     });
-    run.call([&](Platform& p) { vocab_quiz(p, random, status, table, TestFormat::type_in, english_words); });
-    EXPECT_EQ(status.at(1), ItemStatus::wrong);
+    pass.translate(TestFormat::type_in, english_words);
+    EXPECT_EQ(pass.status.at(1), ItemStatus::wrong);
 }
 
 TEST(TypeIn, TheClassLabelEndsInColumn78AndAnUnmarkedWordErasesIt) {

@@ -5,15 +5,14 @@
 #include <algorithm>
 #include <map>
 
-#include "testing/program_run.h"
 #include "vocab/tests/quiz_fixtures.h"
 
 namespace qu {
 namespace {
 
+using testing::QuizPass;
 using testing::row;
 using testing::table_of;
-using testing::VirtualRun;
 using testing::WordRow;
 
 constexpr auto noun = WordClass::noun;
@@ -56,11 +55,9 @@ std::map<std::string, int> shown_alternatives(const TextScreen& s) {
 
 TEST(VocabQuiz, MultipleChoiceAsksEachWordOnceAndNeverOffersASecondTranslation) {
     // Two translations of "key": asking one never offers the other.
-    const WordTable table = table_of({{"key", "la llave"}, {"key", "la clave"}, {"sun", "el sol"},
-                                      {"moon", "la luna"}, {"sea", "el mar"}});
-    ItemStatuses status = testing::all_pending();
-    VirtualRun run;
-    Random random;
+    QuizPass pass({{"key", "la llave"}, {"key", "la clave"}, {"sun", "el sol"}, {"moon", "la luna"}, {"sea", "el mar"}});
+    const WordTable& table = pass.table;
+    auto& run = pass.run;
     std::vector<std::string> asked;
     std::function<void(const TextScreen&)> answer = [&](const TextScreen& s) {
         const std::string question = row(s, 3, 10, 44);
@@ -84,19 +81,17 @@ TEST(VocabQuiz, MultipleChoiceAsksEachWordOnceAndNeverOffersASecondTranslation) 
         });
     };
     run.backend.check(answer);
-    run.call([&](Platform& p) { vocab_quiz(p, random, status, table, TestFormat::multiple_choice, Direction::english_words); });
+    pass.translate(TestFormat::multiple_choice, Direction::english_words);
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<std::string>{"key", "key", "moon", "sea", "sun"}));
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(status.at(k), ItemStatus::right);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(pass.status.at(k), ItemStatus::right);
 }
 
 TEST(VocabQuiz, OtherKeysAreWrongAndQuitLeavesTheRestPending) {
     std::vector<WordRow> rows;
     for (int w = 1; w <= 10; ++w) rows.push_back({"word" + std::to_string(w), "palabra" + std::to_string(w)});
-    const WordTable table = table_of(rows);
-    ItemStatuses status = testing::all_pending();
-    VirtualRun run;
-    Random random;
+    QuizPass pass(rows);
+    auto& run = pass.run;
     // Three wrong keys, then Q at the fourth question.
     const std::vector<std::string> keys = {"5", "x", "\r"};
     int wrong = 0;
@@ -115,9 +110,10 @@ TEST(VocabQuiz, OtherKeysAreWrongAndQuitLeavesTheRestPending) {
         });
     };
     run.backend.check(answer);
-    run.call([&](Platform& p) { vocab_quiz(p, random, status, table, TestFormat::multiple_choice, Direction::english_words); });
-    EXPECT_EQ(std::count(status.states.begin(), status.states.begin() + 10, ItemStatus::wrong), 3);
-    EXPECT_EQ(std::count(status.states.begin(), status.states.begin() + 10, ItemStatus::pending), 7);
+    pass.translate(TestFormat::multiple_choice, Direction::english_words);
+    const auto& states = pass.status.states;
+    EXPECT_EQ(std::count(states.begin(), states.begin() + 10, ItemStatus::wrong), 3);
+    EXPECT_EQ(std::count(states.begin(), states.begin() + 10, ItemStatus::pending), 7);
     EXPECT_EQ(row(run.platform.screen, 3), "");  // no feedback: the screen is cleared
 }
 
