@@ -7,7 +7,6 @@
 #include "console/choice_list.h"
 #include "console/drill_kit.h"
 #include "console/screen_kit.h"
-#include "platform/keys.h"
 #include "support/timed_key.h"
 #include "vocab/noun_gender.h"
 
@@ -40,25 +39,10 @@ std::string feedback(std::uint8_t key, const NounGender& expected, const std::st
     return message + spanish + (expected.gender == feminine ? " es femenino" : " es masculino");
 }
 
-// The last key typed while the feedback stood, or `answer` when none was. An arrow or
-// function key counts as the one key 0, like a time-out: its scan code (80, the code of
-// P, for Down) is no key of its own.
+// The last key typed while the feedback stood, or `answer` when none was.
 std::uint8_t last_key_typed_ahead(Platform& p, std::uint8_t answer) {
     std::uint8_t key = answer;
-    while (p.key_pressed()) {
-        key = p.read_key();
-        if (key == key::extended && p.key_pressed()) p.read_key();
-    }
-    return key;
-}
-
-// timed_key_answer with an arrow or function key as the answer: it gives 0, as a
-// time-out does, and its scan code is dropped with it. Only a key that came in time
-// leaves a scan code behind; after a time-out a waiting key is one typed too late.
-std::uint8_t timed_answer(Platform& p, int answer_centis) {
-    const Centis asked_at = p.now();
-    const std::uint8_t key = timed_key_answer(p, answer_centis);
-    if (key == key::extended && p.now() - asked_at < answer_centis && p.key_pressed()) p.read_key();
+    while (p.key_pressed()) key = p.read_key();
     return key;
 }
 
@@ -86,7 +70,7 @@ void noun_gender_quiz(Platform& p, Random& random, ItemStatuses& status, const W
         center_line(p, expected.noun, 12);
         // Keys typed during the last feedback or pause must not answer this noun.
         p.discard_keys();
-        const std::uint8_t key = timed_answer(p, answer_centis);
+        const std::uint8_t key = timed_key_answer(p, answer_centis);
         if (is_quit_key(static_cast<char>(key))) {
             p.screen.clear();
             return;

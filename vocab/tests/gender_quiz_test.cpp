@@ -110,25 +110,5 @@ TEST(NounGenderQuiz, KeysTypedAheadNeverAnswerTheNextNoun) {
     EXPECT_EQ(pass.status.at(3 - first_position), ItemStatus::right);
 }
 
-TEST(NounGenderQuiz, AnArrowKeyNeverOpensThePause) {
-    // Down arrives as 0 and the scan code 80, the code of P. Neither as the answer nor
-    // typed during the feedback may it stop the drill with "PRESS A KEY TO RESUME" (the
-    // script has no key left to resume with).
-    const auto shows = [](std::string message) {
-        return [message](const TextScreen& s) { EXPECT_EQ(row(s, 14, 2, 79), centred(message)); };
-    };
-    QuizPass as_answer({{"the day", "el d\xA1" "a", WordClass::noun}});
-    as_answer.run.backend.type(" ").press_extended(key::scan::down).check_during_pause(
-        shows("Time's up!  Answer:   el d\xA1" "a es masculino"));
-    as_answer.ask_genders(three_seconds);
-    EXPECT_EQ(as_answer.status.at(1), ItemStatus::wrong);
-
-    QuizPass during_feedback({{"the day", "el d\xA1" "a", WordClass::noun}});
-    during_feedback.run.backend.type(" ").type("m").check_during_pause(shows("\xADSi'!   el d\xA1" "a es masculino"));
-    during_feedback.run.backend.type_at(50, std::string("\0P", 2));
-    during_feedback.ask_genders(three_seconds);
-    EXPECT_EQ(during_feedback.status.at(1), ItemStatus::right);
-}
-
 }  // namespace
 }  // namespace qu
