@@ -89,13 +89,12 @@ bool have_dialog() { return std::system("command -v dialog >/dev/null 2>&1") == 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string suite = argc > 1 ? argv[1] : "build/suite";
-    char resolved[4096];
-    if (!realpath(suite.c_str(), resolved)) {
-        std::fprintf(stderr, "no suite folder at %s: run make first\n", suite.c_str());
+    const std::optional<std::string> suite = suite_folder_argument(argc, argv);
+    if (!suite) {
+        std::fprintf(stderr, "no suite folder: run make first\n");
         return 1;
     }
-    std::string program = std::string(resolved) + "/qu_seman";
+    std::string program = *suite + "/qu_seman";
     char folder[] = "/tmp/quintaro-bench-XXXXXX";
     if (!mkdtemp(folder)) return 1;
     std::string directory = folder;

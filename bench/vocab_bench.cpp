@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -123,13 +124,12 @@ void line(const char* measure, double value, const char* unit, const char* targe
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string suite = argc > 1 ? argv[1] : "build/suite";
-    char resolved[4096];
-    if (!realpath(suite.c_str(), resolved)) {
-        std::fprintf(stderr, "no suite folder at %s: run make first\n", suite.c_str());
+    const std::optional<std::string> suite = suite_folder_argument(argc, argv);
+    if (!suite) {
+        std::fprintf(stderr, "no suite folder: run make first\n");
         return 1;
     }
-    const std::string folder = resolved;
+    const std::string& folder = *suite;
     std::printf("QU_PALAB and QU_GENER in an 80x25 pseudo-terminal, shipped data\n\n");
     std::printf("%-52s %12s %10s\n", "measure", "value", "target");
     for (const char* name : {"qu_palab", "qu_gener"}) {
