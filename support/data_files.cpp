@@ -15,13 +15,19 @@ bool add_entry(Platform& p, DataFileList& list, std::string_view name, std::stri
     return true;
 }
 
-// A configuration entry counts when its exact name (any case) is a readable regular
-// file; a name with wildcards names no one file.
+}  // namespace
+
+DataFileEntry config_line_entry(std::string_view line) {
+    const auto comma = line.find(',');
+    const std::string_view name = comma == std::string_view::npos ? line : line.substr(0, comma);
+    const std::string_view title = comma == std::string_view::npos ? line : line.substr(comma + 1);
+    return {std::string(name.substr(0, data_file_field_capacity)),
+            std::string(title.substr(0, data_file_field_capacity))};
+}
+
 bool names_existing_file(Platform& p, const std::string& name) {
     return name.find_first_of("*?") == std::string::npos && p.files.can_open_for_reading(name);
 }
-
-}  // namespace
 
 void clear_data_files(Platform& p, DataFileList& list) {
     p.memory.release(RecordKind::data_file_entry, list.entries.size());
@@ -36,12 +42,8 @@ int read_config_file(Platform& p, std::string_view config_name, DataFileList& li
             auto line = file->read_line();
             if (!line) break;
             if (line->empty()) continue;
-            auto comma = line->find(',');
-            if (comma == std::string::npos)
-                add_entry(p, list, *line, *line);
-            else
-                add_entry(p, list, std::string_view(*line).substr(0, comma),
-                          std::string_view(*line).substr(comma + 1));
+            const DataFileEntry entry = config_line_entry(*line);
+            add_entry(p, list, entry.name, entry.title);
         }
     }
     auto missing = std::remove_if(list.entries.begin(), list.entries.end(),
