@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX ?= /usr/local
 
-.PHONY: run test test-sanitize bench build deps clean install deb
+.PHONY: run test test-sanitize bench build deps clean install deb check-data
 
 deps:
 	@bash scripts/ensure-deps.sh
@@ -28,6 +28,10 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUINTARO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# The shipped data and configuration files checked as the drills read them.
+check-data: build
+	$(BUILD)/suite/qu_check data
 
 # The benchmark is not part of the default build: it needs a pseudo-terminal (pty.h).
 bench: build

@@ -104,18 +104,22 @@ private:
             }
             std::set<std::string> listed_names;
             for (const auto& name : listed) listed_names.insert(upper(name));
+            // The files the prefix listing finds, in the order of the search, which is
+            // the order the drills list them in; the drills offer the first 99.
             p_.files.set_current_directory(folder);
-            DataFileList prefixed;
-            list_data_files(p_, prefixed, family->prefix);
             std::vector<std::string> names;
-            for (const auto& entry : prefixed.entries) names.push_back(entry.name);
-            clear_data_files(p_, prefixed);
-            std::sort(names.begin(), names.end());
+            for (const DirectoryEntry& found : p_.files.search(data_file_pattern(family->prefix)))
+                if (is_family_data_file(found, family->prefix)) names.push_back(found.name);
+            int offered = 0;
             for (const auto& name : names) {
                 if (listed_names.contains(upper(name))) continue;
                 if (!listed.empty())
                     report_.findings.add(shown_in(shown, std::string(family->config_file)), 0,
                                          name + " is not listed here, so no drill offers it");
+                else if (++offered > max_data_files)
+                    report_.findings.add(shown_in(shown, name), 0,
+                                         "more than 99 files carry the prefix " + std::string(family->prefix) +
+                                             ": the drills offer the first 99, and not this one");
                 check_file(folder, name, shown_in(shown, name), kind);
             }
         }
