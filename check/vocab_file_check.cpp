@@ -50,7 +50,7 @@ void check_pair(std::string_view english, std::string_view spanish, char mark, c
     if (auto fault = english_typing_fault(kept_english)) findings.add(name, line, *fault);
     if (mark == '-')
         if (auto fault = noun_fault(kept_spanish)) findings.add(name, line, *fault);
-    for (auto& fault : asked.add(kept_english, kept_spanish, name + ":" + std::to_string(line)))
+    for (auto& fault : asked.add(kept_english, kept_spanish, name, line))
         findings.add(name, line, std::move(fault));
 }
 

@@ -30,6 +30,16 @@ std::string lower_case(std::string text) {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+bool holds_notation(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char ch) { return ch == '\'' || ch == '~'; });
+}
+
+// Most texts hold no accent notation, and need no conversion.
+std::string display_form(std::string_view text) {
+    if (!holds_notation(text)) return std::string(text.substr(0, answer_capacity));
+    return accent_to_display(text);
+}
+
 const char* gender_name(char gender) { return gender == feminine ? "feminine" : "masculine"; }
 
 }  // namespace
@@ -46,7 +56,7 @@ std::optional<std::string> field_fault(std::string_view field, std::string_view 
 
 std::optional<std::string> english_typing_fault(std::string_view english) {
     const std::string_view kept = english.substr(0, vocab_field_capacity);
-    if (accent_to_display(kept) != kept || english.find('~') != std::string_view::npos)
+    if (display_form(kept) != kept || english.find('~') != std::string_view::npos)
         return "the English " + quoted(english) + " cannot be typed: a vowel and apostrophe, or a tilde";
     return std::nullopt;
 }
@@ -61,7 +71,7 @@ char true_gender(std::string_view spanish) {
 std::optional<std::string> noun_fault(std::string_view spanish) {
     if (!begins_with_article(spanish))
         return "the noun " + quoted(spanish) + " lacks its article (el, la, los, las); QU_GENER passes it over";
-    const std::string display = accent_to_display(spanish);
+    const std::string display = display_form(spanish);
     const char rule = noun_gender(display).gender;
     const char truth = true_gender(display);
     if (rule == truth) return std::nullopt;
@@ -69,28 +79,30 @@ std::optional<std::string> noun_fault(std::string_view spanish) {
            (truth == feminine ? "; it is a feminine noun that takes el" : "; it is masculine");
 }
 
-std::optional<std::string> AskedOnce::ask(std::map<std::string, FirstAsked>& asked, const std::string& key,
-                                          const std::string& question, const std::string& answer,
-                                          const std::string& at, bool& same_pair) {
-    auto [first, is_new] = asked.emplace(key, FirstAsked{at, answer});
+std::optional<std::string> AskedOnce::ask(Asked& asked, std::string_view key, const std::string& question,
+                                          const std::string& answer, int line, bool& same_pair) {
+    auto [first, is_new] = asked.try_emplace(std::pmr::string(key, &store_),
+                                             FirstAsked{files_.size() - 1, line, std::pmr::string(answer, &store_)});
     same_pair = false;
     if (is_new) return std::nullopt;
-    if (first->second.answer == answer) {
+    const FirstAsked& seen = first->second;
+    const std::string at = files_[seen.file] + ":" + std::to_string(seen.line);
+    if (std::string_view(seen.answer) == answer) {
         same_pair = true;
-        return "the pair " + quoted(question) + ", " + quoted(answer) + " is already at " + first->second.at;
+        return "the pair " + quoted(question) + ", " + quoted(answer) + " is already at " + at;
     }
-    return quoted(question) + " expects " + quoted(answer) + " here and " + quoted(first->second.answer) + " at " +
-           first->second.at;
+    return quoted(question) + " expects " + quoted(answer) + " here and " + quoted(std::string(seen.answer)) + " at " +
+           at;
 }
 
 std::vector<std::string> AskedOnce::add(const std::string& english, const std::string& spanish,
-                                        const std::string& at) {
+                                        const std::string& file, int line) {
+    if (files_.empty() || files_.back() != file) files_.push_back(file);
     std::vector<std::string> faults;
     bool same_pair = false;
-    if (auto fault = ask(english_, lower_case(english), english, spanish, at, same_pair)) faults.push_back(*fault);
+    if (auto fault = ask(english_, lower_case(english), english, spanish, line, same_pair)) faults.push_back(*fault);
     if (same_pair) return faults;
-    if (auto fault = ask(spanish_, accent_to_display(spanish), spanish, english, at, same_pair))
-        faults.push_back(*fault);
+    if (auto fault = ask(spanish_, display_form(spanish), spanish, english, line, same_pair)) faults.push_back(*fault);
     return faults;
 }
 

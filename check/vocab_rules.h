@@ -4,7 +4,8 @@
 // are code page 437; Spanish as written, in accent notation.
 #pragma once
 
-#include <map>
+#include <unordered_map>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,21 +33,27 @@ char true_gender(std::string_view spanish);
 // English (any case) or a Spanish with two different answers.
 class AskedOnce {
 public:
-    // The faults of the pair at `at` ("FILE:LINE"): none when its texts are new. The same
+    // The faults of the pair on `line` of `file`: none when its texts are new. The same
     // pair again is one fault; otherwise the English and the Spanish are each looked up.
-    std::vector<std::string> add(const std::string& english, const std::string& spanish, const std::string& at);
+    std::vector<std::string> add(const std::string& english, const std::string& spanish, const std::string& file,
+                                 int line);
 
 private:
     struct FirstAsked {
-        std::string at;
-        std::string answer;
+        std::size_t file;  // in files_
+        int line;
+        std::pmr::string answer;
     };
+    using Asked = std::pmr::unordered_map<std::pmr::string, FirstAsked>;
     // Returns the fault, and sets `same_pair` when the pair stands twice.
-    static std::optional<std::string> ask(std::map<std::string, FirstAsked>& asked, const std::string& key,
-                                          const std::string& question, const std::string& answer,
-                                          const std::string& at, bool& same_pair);
-    std::map<std::string, FirstAsked> english_;  // by the English in small letters
-    std::map<std::string, FirstAsked> spanish_;  // by the Spanish in display form
+    std::optional<std::string> ask(Asked& asked, std::string_view key, const std::string& question,
+                                   const std::string& answer, int line, bool& same_pair);
+    // A long list makes many small texts that live as long as the list: they are taken
+    // from one growing store and given back together.
+    std::pmr::monotonic_buffer_resource store_;
+    std::vector<std::string> files_;  // the files seen, the current one last
+    Asked english_{&store_};          // by the English in small letters
+    Asked spanish_{&store_};          // by the Spanish in display form
 };
 
 }  // namespace qu::check
