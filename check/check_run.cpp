@@ -208,6 +208,11 @@ void verb_table(std::ostream& out, const VerbQuestions& questions) {
     verb_row(out, "all levels", questions.verbs, all, tense_drill);
 }
 
+// "1 verb", "2 verbs".
+std::string count_of(std::size_t count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 CheckReport check_paths(Platform& p, const std::vector<std::string>& paths) {
@@ -231,11 +236,11 @@ void print_report(std::ostream& out, const CheckReport& report) {
         out << "  QU_TIEMP\n";
         VerbQuestions all;
         for (const auto& [name, questions] : report.verb_files) {
-            out << name << ": " << questions.verbs << " verbs\n";
+            out << name << ": " << count_of(questions.verbs, "verb") << "\n";
             verb_table(out, questions);
             all += questions;
         }
-        out << "All verb files: " << all.verbs << " verbs\n";
+        out << "All verb files: " << count_of(all.verbs, "verb") << "\n";
         verb_table(out, all);
     }
     if (!report.vocab_files.empty()) {
@@ -243,16 +248,13 @@ void print_report(std::ostream& out, const CheckReport& report) {
                "article):\n";
         VocabQuestions all;
         for (const auto& [name, questions] : report.vocab_files) {
-            out << name << ": " << questions.pairs << " pairs, " << questions.nouns << " nouns\n";
+            out << name << ": " << count_of(questions.pairs, "pair") << ", " << count_of(questions.nouns, "noun") << "\n";
             all += questions;
         }
-        out << "All vocabulary files: " << all.pairs << " pairs, " << all.nouns << " nouns\n";
+        out << "All vocabulary files: " << count_of(all.pairs, "pair") << ", " << count_of(all.nouns, "noun") << "\n";
     }
     const std::size_t problems = report.findings.list.size();
-    out << "\n"
-        << (problems == 0 ? std::string("No problems found.")
-                          : std::to_string(problems) + (problems == 1 ? " problem" : " problems") + " found.")
-        << "\n";
+    out << "\n" << (problems == 0 ? std::string("No problems found.") : count_of(problems, "problem") + " found.") << "\n";
 }
 
 int exit_code(const CheckReport& report) {
