@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/pty_child.h"
+
 extern char** environ;
 
 namespace {
@@ -47,13 +49,12 @@ void line(const char* measure, double value, const char* target) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string suite = argc > 1 ? argv[1] : "build/suite";
-    char resolved[4096];
-    if (!realpath(suite.c_str(), resolved)) {
-        std::fprintf(stderr, "no suite folder at %s: run make first\n", suite.c_str());
+    const auto suite = qu::bench::suite_folder_argument(argc, argv);
+    if (!suite) {
+        std::fprintf(stderr, "no suite folder: run make first\n");
         return 1;
     }
-    const std::string folder = resolved;
+    const std::string& folder = *suite;
     const std::string program = folder + "/qu_check";
 
     char scratch[] = "/tmp/quintaro-check-bench-XXXXXX";

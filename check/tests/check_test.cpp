@@ -2,6 +2,7 @@
 // a folder with one planted fault of each kind, each of which it must name at its line.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "check/check_run.h"
@@ -39,14 +40,13 @@ void expect_exactly(const CheckReport& report, const std::string& folder, const 
         EXPECT_TRUE(matched[i]) << "unexpected: " << format_finding(report.findings.list[i]);
 }
 
-const std::string hablar =
-    "hablar, to speak, L1\r\n"
-    "(pres) hablo, hablas, habla, hablamos, habla'is, hablan\r\n"
-    "(pret) hable', hablaste, hablo', hablamos, hablasteis, hablaron\r\n"
-    "(imperf) hablaba, hablabas, hablaba, habla'bamos, hablabais, hablaban\r\n"
-    "(fut) hablare', hablara's, hablara', hablaremos, hablare'is, hablara'n\r\n"
-    "(cond) hablari'a, hablari'as, hablari'a, hablari'amos, hablari'ais, hablari'an\r\n"
-    "(subj) hable, hables, hable, hablemos, hable'is, hablen\r\n";
+// A clean verb file: a shipped one.
+std::string shipped_verbs() {
+    std::ifstream in(std::string(QUINTARO_DATA_SOURCE_DIR) + "/QCJ01.DAT", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 TEST(DataChecker, FindsNothingInTheShippedData) {
     testing::VirtualRun run;
@@ -69,8 +69,8 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                     "SUB,A folder\r\n"
                     "QCJ*.DAT,Wildcards\r\n"
                     "A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE.DAT,Long name\r\n");
-    data.write_file("QCJ01.DAT", hablar);
-    data.write_file("QCJ03.DAT", hablar);  // not listed
+    data.write_file("QCJ01.DAT", shipped_verbs());
+    data.write_file("QCJ03.DAT", shipped_verbs());  // not listed
     data.write_file("QCJ02.DAT",
                     "comer, to eat\r\n"
                     "(pres) como, comes, come, comemos, comen\r\n"
