@@ -93,6 +93,7 @@ private:
     }
 
     void check_folder(const std::string& folder, const std::string& shown) {
+        const std::size_t files_before = seen_.size();
         for (const DataFileFamily* family : {&verb_files, &vocab_files}) {
             const bool verbs = family == &verb_files;
             const Kind kind = verbs ? Kind::verbs : Kind::vocab;
@@ -123,6 +124,8 @@ private:
                 check_file(folder, name, shown_in(shown, name), kind);
             }
         }
+        if (seen_.size() == files_before)
+            report_.findings.add(shown, 0, "holds no configuration file and no QCJ*.DAT or VOC*.DAT file");
     }
 
     // Checks one file, and for a configuration file the data files it lists; returns

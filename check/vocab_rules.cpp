@@ -86,7 +86,8 @@ std::optional<std::string> AskedOnce::ask(Asked& asked, std::string_view key, co
     same_pair = false;
     if (is_new) return std::nullopt;
     const FirstAsked& seen = first->second;
-    const std::string at = files_[seen.file] + ":" + std::to_string(seen.line);
+    const std::string line_number = std::to_string(seen.line);
+    const std::string at = seen.file + 1 == files_.size() ? "line " + line_number : files_[seen.file] + ":" + line_number;
     if (std::string_view(seen.answer) == answer) {
         same_pair = true;
         return "the pair " + quoted(question) + ", " + quoted(answer) + " is already at " + at;

@@ -35,6 +35,7 @@ class AskedOnce {
 public:
     // The faults of the pair on `line` of `file`: none when its texts are new. The same
     // pair again is one fault; otherwise the English and the Spanish are each looked up.
+    // A fault names the first place as "line N" in the same file, else as "FILE:N".
     std::vector<std::string> add(const std::string& english, const std::string& spanish, const std::string& file,
                                  int line);
 

@@ -132,8 +132,8 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"VOC01.DAT", 6, "the noun \"basura\" lacks its article"},
                        {"VOC01.DAT", 7, "would call \"el hacha\" masculine"},
                        {"VOC01.DAT", 8, "the English \"o'clock\" cannot be typed"},
-                       {"VOC01.DAT", 9, "the pair \"house\", \"la casa\" is already at"},
-                       {"VOC01.DAT", 10, "\"House\" expects \"el hogar\" here and \"la casa\" at"},
+                       {"VOC01.DAT", 9, "the pair \"house\", \"la casa\" is already at line 1"},
+                       {"VOC01.DAT", 10, "\"House\" expects \"el hogar\" here and \"la casa\" at line 1"},
                        {"VOC01.DAT", 11, "a line of 265 characters: the drills read the first 255"},
                        {"VOC01.DAT", 11, "the Spanish field \"" + std::string(255 - 5, 'y')},
                        {"VOC01.DAT", 12, "a Ctrl-Z ends the file here"},
@@ -183,6 +183,12 @@ TEST(DataChecker, TellsUnreadablePathsAndTheEntryLimit) {
     report = check_paths(run.platform, {data.path() + "/NOTHERE.DAT"});
     EXPECT_EQ(exit_code(report), 2);
     EXPECT_NE(printed(report).find("/NOTHERE.DAT: no such file or folder"), std::string::npos) << printed(report);
+
+    const testing::TempFolder empty;
+    report = check_paths(run.platform, {empty.path()});
+    EXPECT_EQ(exit_code(report), 1);
+    EXPECT_NE(printed(report).find(empty.path() + ": holds no configuration file"), std::string::npos)
+        << printed(report);
 }
 
 }  // namespace
