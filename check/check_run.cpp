@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -146,6 +147,7 @@ private:
             unreadable(shown, "cannot be read");
             return {};
         }
+        first_of_file_ = report_.findings.list.size();
         scan_text(*bytes, shown, report_.findings);
         try {
             switch (kind) {
@@ -166,7 +168,18 @@ private:
         } catch (const ProgramEnd& failed) {
             unreadable(shown, failed.message);
         }
+        in_line_order();
         return {};
+    }
+
+    // The findings of the file being checked in the order of its lines, those about the
+    // file as a whole last.
+    void in_line_order() {
+        auto& list = report_.findings.list;
+        std::stable_sort(list.begin() + static_cast<std::ptrdiff_t>(first_of_file_), list.end(),
+                         [](const Finding& a, const Finding& b) {
+                             return (a.line == 0 ? INT_MAX : a.line) < (b.line == 0 ? INT_MAX : b.line);
+                         });
     }
 
     std::vector<std::string> check_config(const std::string& folder, TextFile& file, const std::string& shown,
@@ -174,6 +187,7 @@ private:
         ++report_.config_files;
         const DataFileFamily& family = verbs ? verb_files : vocab_files;
         const auto listed = check_config_file(p_, file, family, shown, report_.findings);
+        in_line_order();
         const std::string shown_folder = fs::path(shown).parent_path().string();
         for (const auto& name : listed)
             check_file(folder, name, shown_in(shown_folder, name), verbs ? Kind::verbs : Kind::vocab);
@@ -183,6 +197,7 @@ private:
     Platform& p_;
     CheckReport& report_;
     std::set<std::string> seen_;  // the native paths of the files checked, each checked once
+    std::size_t first_of_file_ = 0;  // the first finding of the file being checked
 };
 
 const char* const tense_headings[tense_count] = {"presente", "pret\x82rito", "imperfecto",
