@@ -2,6 +2,7 @@
 // a folder with one planted fault of each kind, each of which it must name at its line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -52,9 +53,17 @@ TEST(DataChecker, FindsNothingInTheShippedData) {
     testing::VirtualRun run;
     const auto report = check_paths(run.platform, {QUINTARO_DATA_SOURCE_DIR});
     EXPECT_EQ(exit_code(report), 0) << printed(report);
+    // Every list of the folder was read.
+    std::size_t verb_lists = 0;
+    std::size_t vocab_lists = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUINTARO_DATA_SOURCE_DIR)) {
+        const std::string name = entry.path().filename().string();
+        verb_lists += name.starts_with("QCJ") && name.ends_with(".DAT");
+        vocab_lists += name.starts_with("VOC") && name.ends_with(".DAT");
+    }
     EXPECT_EQ(report.config_files, 2);
-    EXPECT_EQ(report.verb_files.size(), 12u);
-    EXPECT_EQ(report.vocab_files.size(), 29u);
+    EXPECT_EQ(report.verb_files.size(), verb_lists);
+    EXPECT_EQ(report.vocab_files.size(), vocab_lists);
 }
 
 TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
