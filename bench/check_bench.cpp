@@ -1,15 +1,16 @@
 // Measures qu_check, start to exit, over the shipped data of the suite folder and over a
 // generated vocabulary file of 30,000 pairs; its output goes to /dev/null.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/pty_child.h"
@@ -34,8 +35,7 @@ double median_run_ms(const std::string& program, const std::string& path) {
         const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
-        if (failed != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
-            return -1;
+        if (failed != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) > 1) return -1;
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
     }
     std::sort(times.begin(), times.end());

@@ -100,9 +100,10 @@ private:
             const Kind kind = verbs ? Kind::verbs : Kind::vocab;
             p_.files.set_current_directory(folder);
             std::vector<std::string> listed;
-            if (auto config = p_.files.resolve(std::string(family->config_file)); config && fs::is_regular_file(*config)) {
-                listed = check_file(folder, std::string(family->config_file), shown_in(shown, fs::path(*config).filename().string()),
-                                    Kind::config, verbs);
+            if (auto config = p_.files.resolve(std::string(family->config_file));
+                config && fs::is_regular_file(*config)) {
+                listed = check_file(folder, std::string(family->config_file),
+                                    shown_in(shown, fs::path(*config).filename().string()), Kind::config, verbs);
             }
             std::set<std::string> listed_names;
             for (const auto& name : listed) listed_names.insert(upper(name));
@@ -196,7 +197,7 @@ private:
 
     Platform& p_;
     CheckReport& report_;
-    std::set<std::string> seen_;  // the native paths of the files checked, each checked once
+    std::set<std::string> seen_;     // the native paths of the files checked, each checked once
     std::size_t first_of_file_ = 0;  // the first finding of the file being checked
 };
 
@@ -266,13 +267,15 @@ void print_report(std::ostream& out, const CheckReport& report) {
                "article):\n";
         VocabQuestions all;
         for (const auto& [name, questions] : report.vocab_files) {
-            out << name << ": " << count_of(questions.pairs, "pair") << ", " << count_of(questions.nouns, "noun") << "\n";
+            out << name << ": " << count_of(questions.pairs, "pair") << ", " << count_of(questions.nouns, "noun")
+                << "\n";
             all += questions;
         }
         out << "All vocabulary files: " << count_of(all.pairs, "pair") << ", " << count_of(all.nouns, "noun") << "\n";
     }
     const std::size_t problems = report.findings.list.size();
-    out << "\n" << (problems == 0 ? std::string("No problems found.") : count_of(problems, "problem") + " found.") << "\n";
+    out << "\n"
+        << (problems == 0 ? std::string("No problems found.") : count_of(problems, "problem") + " found.") << "\n";
 }
 
 int exit_code(const CheckReport& report) {

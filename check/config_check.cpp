@@ -57,7 +57,8 @@ std::vector<std::string> check_config_file(Platform& p, TextFile& file, const Da
         }
         const std::string file_name = family.prefix == verb_files.prefix ? verb_file_name(entry.name) : entry.name;
         if (auto [first, is_new] = listed_at.emplace(file_name, number); !is_new) {
-            findings.add(name, number, quoted(file_name) + " is already listed at line " + std::to_string(first->second));
+            findings.add(name, number,
+                         quoted(file_name) + " is already listed at line " + std::to_string(first->second));
             continue;
         }
         opened.push_back(file_name);

@@ -97,11 +97,12 @@ void scan_text(std::string_view bytes, const std::string& file, Findings& findin
             continue;
         }
         if (!decoded) {
-            findings.add(file, walk.line(), "a byte that is not UTF-8 (code " + std::to_string(ch) +
-                                                "); the drills read it as \"?\"");
-        } else if (!unicode_to_cp437(*decoded)) {
             findings.add(file, walk.line(),
-                         "the letter " + code_point(*decoded) + " has no code page 437 code; the drills read it as \"?\"");
+                         "a byte that is not UTF-8 (code " + std::to_string(ch) + "); the drills read it as \"?\"");
+        } else if (!unicode_to_cp437(*decoded)) {
+            findings.add(
+                file, walk.line(),
+                "the letter " + code_point(*decoded) + " has no code page 437 code; the drills read it as \"?\"");
         }
         walk.see('?', false);
     }

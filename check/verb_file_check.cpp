@@ -81,8 +81,9 @@ VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings&
         const auto marker_fault = level_marker_fault(header.last_word, words);
         const bool taken_as_header = block_cut && marker_fault;
         if (taken_as_header)
-            findings.add(name, header_line,
-                         "read as the header of a verb " + quoted(verb.infinitive) + ", as the block above was cut short");
+            findings.add(
+                name, header_line,
+                "read as the header of a verb " + quoted(verb.infinitive) + ", as the block above was cut short");
         else if (marker_fault)
             findings.add(name, header_line, *marker_fault + "; the drills take level " + std::to_string(level));
         block_cut = false;
@@ -118,7 +119,8 @@ VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings&
         }
         if (!stored) continue;
         if (questions.verbs == verb_pool_slots)
-            findings.add(name, header_line, "the drills read at most 500 verbs of a file; this one and those after it are not read");
+            findings.add(name, header_line,
+                         "the drills read at most 500 verbs of a file; this one and those after it are not read");
         questions.add(verb, level);
     }
     return questions;

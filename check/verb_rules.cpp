@@ -23,7 +23,8 @@ std::optional<std::string> form_fault(std::string_view form) {
     if (!form.empty() && (form.back() == ' ' || form.back() == '\t'))
         return "the form " + quoted + " ends with a blank, which no typed answer can match";
     if (form.find('\'') != std::string_view::npos)
-        return "the form " + quoted + " has an apostrophe after a consonant (or a capital other than E), which makes no accented letter";
+        return "the form " + quoted +
+               " has an apostrophe after a consonant (or a capital other than E), which makes no accented letter";
     return std::nullopt;
 }
 

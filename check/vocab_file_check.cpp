@@ -50,8 +50,7 @@ void check_pair(std::string_view english, std::string_view spanish, char mark, c
     if (auto fault = english_typing_fault(kept_english)) findings.add(name, line, *fault);
     if (mark == '-')
         if (auto fault = noun_fault(kept_spanish)) findings.add(name, line, *fault);
-    for (auto& fault : asked.add(kept_english, kept_spanish, name, line))
-        findings.add(name, line, std::move(fault));
+    for (auto& fault : asked.add(kept_english, kept_spanish, name, line)) findings.add(name, line, std::move(fault));
 }
 
 }  // namespace
@@ -83,8 +82,9 @@ VocabQuestions check_vocab_file(TextFile& lines, TextFile& pairs, const std::str
         if (pair->word_class == WordClass::noun && begins_with_article(pair->spanish)) ++questions.nouns;
     }
     if (questions.nouns > gender_pool_limit)
-        findings.add(name, 0, "QU_GENER reads the first 500 nouns of a file; the other " +
-                                  std::to_string(questions.nouns - gender_pool_limit) + " are never asked");
+        findings.add(name, 0,
+                     "QU_GENER reads the first 500 nouns of a file; the other " +
+                         std::to_string(questions.nouns - gender_pool_limit) + " are never asked");
     return questions;
 }
 

@@ -87,7 +87,8 @@ std::optional<std::string> AskedOnce::ask(Asked& asked, std::string_view key, co
     if (is_new) return std::nullopt;
     const FirstAsked& seen = first->second;
     const std::string line_number = std::to_string(seen.line);
-    const std::string at = seen.file + 1 == files_.size() ? "line " + line_number : files_[seen.file] + ":" + line_number;
+    const std::string at =
+        seen.file + 1 == files_.size() ? "line " + line_number : files_[seen.file] + ":" + line_number;
     if (std::string_view(seen.answer) == answer) {
         same_pair = true;
         return "the pair " + quoted(question) + ", " + quoted(answer) + " is already at " + at;
@@ -96,8 +97,8 @@ std::optional<std::string> AskedOnce::ask(Asked& asked, std::string_view key, co
            at;
 }
 
-std::vector<std::string> AskedOnce::add(const std::string& english, const std::string& spanish,
-                                        const std::string& file, int line) {
+std::vector<std::string> AskedOnce::add(const std::string& english, const std::string& spanish, const std::string& file,
+                                        int line) {
     if (files_.empty() || files_.back() != file) files_.push_back(file);
     std::vector<std::string> faults;
     bool same_pair = false;

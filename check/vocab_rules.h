@@ -4,11 +4,11 @@
 // are code page 437; Spanish as written, in accent notation.
 #pragma once
 
-#include <unordered_map>
 #include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qu::check {

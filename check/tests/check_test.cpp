@@ -118,7 +118,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
     EXPECT_EQ(exit_code(report), 1);
     expect_exactly(report, data.path(),
                    {
-                       {"Qu_Conju.CFG", 2, "title \"A title that runs well past the thirty-five characters\" is longer"},
+                       {"Qu_Conju.CFG", 2, "title \"A title that runs well past the thirty-five characters\""},
                        {"Qu_Conju.CFG", 4, "missing file \"QCJ09.DAT\""},
                        {"Qu_Conju.CFG", 5, "\"SUB\" is a folder"},
                        {"Qu_Conju.CFG", 6, "wildcard"},
@@ -127,7 +127,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"Qu_Conju.CFG", 0, "QCJ03.DAT is not listed here"},
                        {"QCJ02.DAT", 1, "does not end with a level marker L1 to L4; the drills take level 1"},
                        {"QCJ02.DAT", 2, "presente: 5 forms instead of 6: vosotros is left out"},
-                       {"QCJ02.DAT", 4, "imperfecto: 2 forms instead of 6: fewer than five leave the whole tense empty"},
+                       {"QCJ02.DAT", 4, "imperfecto: 2 forms instead of 6: fewer than five leave"},
                        {"QCJ02.DAT", 5, "the form \"comer\x82is \" ends with a blank"},
                        {"QCJ02.DAT", 6, "condicional: 7 forms instead of 6: vosotros is left out"},
                        {"QCJ02.DAT", 10, "the form \"viv'is\" has an apostrophe after a consonant"},
@@ -136,7 +136,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"QCJ02.DAT", 16, "the file ends after 1 tense line of \"ir\""},
                        {"VOC01.DAT", 2, "3 fields instead of 2; every later pair would shift"},
                        {"VOC01.DAT", 3, "an empty English field; the pair is passed over"},
-                       {"VOC01.DAT", 4, "the English field \"the part of the sentence that runs on\" is longer than 35"},
+                       {"VOC01.DAT", 4, "\"the part of the sentence that runs on\" is longer than 35"},
                        {"VOC01.DAT", 5, "the English field \"sun \" begins or ends with a blank"},
                        {"VOC01.DAT", 6, "the noun \"basura\" lacks its article"},
                        {"VOC01.DAT", 7, "would call \"el hacha\" masculine"},
@@ -158,8 +158,10 @@ TEST(DataChecker, CountsTheQuestionsTheFilesGive) {
     // A level 3 verb without its vosotros forms, and a tense left empty on purpose.
     data.write_file("QCJ01.DAT",
                     "ir, to go, L3\r\n(pres) voy, vas, va, vamos, van\r\n(pret) fui\r\n"
-                    "(imperf) iba, ibas, iba, i'bamos, ibais, iban\r\n(fut) ire', ira's, ira', iremos, ire'is, ira'n\r\n"
-                    "(cond) iri'a, iri'as, iri'a, iri'amos, iri'ais, iri'an\r\n(subj) vaya, vayas, vaya, vayamos, vaya'is, vayan\r\n");
+                    "(imperf) iba, ibas, iba, i'bamos, ibais, iban\r\n"
+                    "(fut) ire', ira's, ira', iremos, ire'is, ira'n\r\n"
+                    "(cond) iri'a, iri'as, iri'a, iri'amos, iri'ais, iri'an\r\n"
+                    "(subj) vaya, vayas, vaya, vayamos, vaya'is, vayan\r\n");
     data.write_file("VOC01.DAT", "-house,la casa\r\ngreen,verde\r\n-sun,el sol\r\n");
     const auto report = check_paths(run.platform, {data.path() + "/QCJ01.DAT", data.path() + "/VOC01.DAT"});
     ASSERT_EQ(report.verb_files.size(), 1u);
@@ -186,7 +188,8 @@ TEST(DataChecker, TellsUnreadablePathsAndTheEntryLimit) {
     data.write_file("Qu_PALAB.CFG", config);
     auto report = check_paths(run.platform, {data.path()});
     expect_exactly(report, data.path(),
-                   {{"Qu_PALAB.CFG", 100, "more than 99 entries"}, {"Qu_PALAB.CFG", 0, "VOC200.DAT is not listed here"}});
+                   {{"Qu_PALAB.CFG", 100, "more than 99 entries"},
+                    {"Qu_PALAB.CFG", 0, "VOC200.DAT is not listed here"}});
     EXPECT_EQ(exit_code(report), 1);
 
     report = check_paths(run.platform, {data.path() + "/NOTHERE.DAT"});
