@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX ?= /usr/local
 
-.PHONY: run test test-sanitize bench build deps clean install deb
+.PHONY: run test test-sanitize bench build deps clean install deb check-data
 
 deps:
 	@bash scripts/ensure-deps.sh
@@ -29,14 +29,19 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The shipped data and configuration files checked as the drills read them.
+check-data: build
+	$(BUILD)/suite/qu_check data
+
 # The benchmark is not part of the default build: it needs a pseudo-terminal (pty.h).
 bench: build
 	@bash scripts/ensure-deps.sh bench
-	cmake --build $(BUILD) -j $(JOBS) --target quintaro_bench quintaro_countdown_bench countdown_probe quintaro_vocab_bench quintaro_verbs_bench
+	cmake --build $(BUILD) -j $(JOBS) --target quintaro_bench quintaro_countdown_bench countdown_probe quintaro_vocab_bench quintaro_verbs_bench quintaro_check_bench
 	$(BUILD)/bench/quintaro_bench $(BUILD)/suite
 	$(BUILD)/bench/quintaro_countdown_bench $(BUILD)/bench/countdown_probe
 	$(BUILD)/bench/quintaro_vocab_bench $(BUILD)/suite
 	$(BUILD)/bench/quintaro_verbs_bench $(BUILD)/suite
+	$(BUILD)/bench/quintaro_check_bench $(BUILD)/suite
 
 # The suite under $(PREFIX)/lib/quintaro and the quintaro command in $(PREFIX)/bin;
 # DESTDIR=folder installs into a staging folder instead.

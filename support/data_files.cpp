@@ -15,13 +15,30 @@ bool add_entry(Platform& p, DataFileList& list, std::string_view name, std::stri
     return true;
 }
 
-// A configuration entry counts when its exact name (any case) is a readable regular
-// file; a name with wildcards names no one file.
+}  // namespace
+
+DataFileEntry config_line_entry(std::string_view line) {
+    const auto comma = line.find(',');
+    const std::string_view name = comma == std::string_view::npos ? line : line.substr(0, comma);
+    const std::string_view title = comma == std::string_view::npos ? line : line.substr(comma + 1);
+    return {std::string(name.substr(0, data_file_field_capacity)),
+            std::string(title.substr(0, data_file_field_capacity))};
+}
+
 bool names_existing_file(Platform& p, const std::string& name) {
     return name.find_first_of("*?") == std::string::npos && p.files.can_open_for_reading(name);
 }
 
-}  // namespace
+bool is_family_data_file(const DirectoryEntry& found, std::string_view prefix) {
+    const std::string& name = found.name;
+    // Folders are not data files, and a name cut to fit the entry would name another file.
+    if (!found.regular_file || name.size() > data_file_field_capacity) return false;
+    auto dot = name.find('.');
+    if (dot == std::string::npos || name.compare(dot + 1, 3, "DAT") != 0) return false;
+    return name.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string data_file_pattern(std::string_view prefix) { return (std::string(prefix) + "*.DAT").substr(0, 8); }
 
 void clear_data_files(Platform& p, DataFileList& list) {
     p.memory.release(RecordKind::data_file_entry, list.entries.size());
@@ -36,12 +53,8 @@ int read_config_file(Platform& p, std::string_view config_name, DataFileList& li
             auto line = file->read_line();
             if (!line) break;
             if (line->empty()) continue;
-            auto comma = line->find(',');
-            if (comma == std::string::npos)
-                add_entry(p, list, *line, *line);
-            else
-                add_entry(p, list, std::string_view(*line).substr(0, comma),
-                          std::string_view(*line).substr(comma + 1));
+            const DataFileEntry entry = config_line_entry(*line);
+            add_entry(p, list, entry.name, entry.title);
         }
     }
     auto missing = std::remove_if(list.entries.begin(), list.entries.end(),
@@ -53,17 +66,10 @@ int read_config_file(Platform& p, std::string_view config_name, DataFileList& li
 
 int list_data_files(Platform& p, DataFileList& list, std::string_view prefix) {
     clear_data_files(p, list);
-    std::string pattern = (std::string(prefix) + "*.DAT").substr(0, 8);
-    for (const DirectoryEntry& found : p.files.search(pattern)) {
-        const std::string& name = found.name;
-        // Folders are not data files, and a name cut to fit the entry would name
-        // another file.
-        if (!found.regular_file || name.size() > data_file_field_capacity) continue;
-        auto dot = name.find('.');
-        if (dot == std::string::npos || name.compare(dot + 1, 3, "DAT") != 0) continue;
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    for (const DirectoryEntry& found : p.files.search(data_file_pattern(prefix))) {
+        if (!is_family_data_file(found, prefix)) continue;
         if (list.count() >= max_data_files) break;
-        add_entry(p, list, name, name);
+        add_entry(p, list, found.name, found.name);
     }
     return list.count();
 }

@@ -40,6 +40,19 @@ inline constexpr DataFileFamily vocab_files{"Qu_PALAB.CFG", "VOC", true};
 // Each is a full DOS path with its drive letter, as the platform reports it.
 using DirectoryStack = std::vector<std::string>;
 
+// The entry a non-empty configuration line gives: the name before its first comma and the
+// title after it, or the whole line as both; each cut to 35 characters.
+DataFileEntry config_line_entry(std::string_view line);
+// True when a configuration entry's name is a readable regular file: its exact name (any
+// case), without wildcards, which name no one file.
+bool names_existing_file(Platform& p, const std::string& name);
+
+// True when a directory search found a data file of the family: a regular file whose
+// name carries the prefix and the extension DAT, and fits an entry uncut.
+bool is_family_data_file(const DirectoryEntry& found, std::string_view prefix);
+// The pattern that finds a family's data files: "QCJ*.DAT".
+std::string data_file_pattern(std::string_view prefix);
+
 // Empties `list` (giving its entries back to the memory budget).
 void clear_data_files(Platform& p, DataFileList& list);
 // Fills `list` from the configuration file, dropping entries that name no existing

@@ -7,15 +7,13 @@ namespace {
 
 constexpr int lowest_level = 1;
 
-// The level marker is the second character of the header's last word ("L3" gives 3);
-// a header of one word, or any other character, gives the easiest level.
+}  // namespace
+
 int header_level(const DataLine& header, int count) {
     const std::string& last = header.last_word;
     if (count < 2 || last.size() < 2 || last[1] < '1' || last[1] > '4') return lowest_level;
     return last[1] - '0';
 }
-
-}  // namespace
 
 int parse_data_line(TextFile& file, DataLine& line) {
     for (auto& word : line.words) word.clear();

@@ -25,6 +25,11 @@ struct DataLine {
     std::string last_word;  // the line's last word, also when it lies beyond the 12 kept
 };
 
+// The level a header line gives: the second character of its last word ("L3" gives 3);
+// a header of one word, or any other character, gives level 1. `count` is the number of
+// words the line holds.
+int header_level(const DataLine& header, int count);
+
 // Reads one line and splits it into words at commas; blanks and tabs before a word are
 // dropped (and make no word at the end of the line), a leading "(label)" is skipped.
 // Returns the number of words, also those not kept, or -1 when the file was at its end

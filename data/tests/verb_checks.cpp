@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "check/verb_rules.h"
 #include "console/accent.h"
 #include "verbs/verb_file.h"
 
@@ -62,8 +63,8 @@ bool check_tense_line(const std::string& name, const RawLine& line, std::vector<
         check_word(at, without_leading_blanks(fields.front()), "word", problems);
         return true;
     }
-    if (fields.size() != person_count) {
-        problems.push_back(at + std::to_string(fields.size()) + " forms instead of 6: " + line.text);
+    if (auto fault = check::tense_line_fault(static_cast<int>(fields.size()))) {
+        problems.push_back(at + *fault + ": " + line.text);
         return false;
     }
     for (const auto& field : fields) check_word(at, without_leading_blanks(field), "form", problems);
@@ -87,10 +88,10 @@ std::vector<WrittenVerb> written_verbs(const DataFolder& folder, const std::stri
         WrittenVerb verb{header.number, without_leading_blanks(fields.front()), 0, {}};
         check_word(at, verb.infinitive, "infinitive", problems);
         const std::string marker = without_leading_blanks(fields.back());
-        if (fields.size() >= 2 && marker.size() == 2 && marker[0] == 'L' && marker[1] >= '1' && marker[1] <= '4')
-            verb.level = marker[1] - '0';
+        if (auto fault = check::level_marker_fault(marker, static_cast<int>(fields.size())))
+            problems.push_back(at + *fault + ": " + header.text);
         else
-            problems.push_back(at + "the header does not end with a level marker L1 to L4: " + header.text);
+            verb.level = marker[1] - '0';
         for (int tense = 0; tense < tense_count; ++tense, ++i) {
             if (i >= lines.size() || is_blank(lines[i].text)) {
                 problems.push_back(at + "the block of " + verb.infinitive + " has " + std::to_string(tense) +

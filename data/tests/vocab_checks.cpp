@@ -7,19 +7,11 @@
 #include <set>
 
 #include "console/accent.h"
+#include "check/vocab_rules.h"
 #include "vocab/noun_gender.h"
 
 namespace qu::content {
 namespace {
-
-// Feminine nouns that take el in the singular (display form). The gender drill's rule must
-// call every one of them feminine, and must call no other noun after el feminine.
-const std::set<std::string> feminine_nouns_after_el = {
-    "agua",  "\xA0guila", "\xA0lgebra", "\xA0rea",  "acta",  "ala",    "alba",   "alga",   "alma",
-    "alza",  "ama",       "anca",       "ancla",    "\xA0nfora", "\xA0nima", "ansia", "arca",  "aria",
-    "arma",  "arpa",      "\xA0rnica",  "asa",      "asma",  "aspa",   "asta",   "\xA0gata", "aula",
-    "aura",  "ave",       "haba",       "habla",    "hacha", "hada",   "hambre", "hampa",  "haya",
-};
 
 // Nouns of persons that keep their form for either sex (el or la estudiante), in accent
 // notation. Shown without its article, such a noun has no single gender to answer.
@@ -62,12 +54,8 @@ bool class_matches(char mark, WordClass read) {
 
 void check_field(const std::string& at, const std::string& field, const std::string& what,
                  std::vector<std::string>& problems) {
-    if (field.empty())
-        problems.push_back(at + "an empty " + what + " field; the pair would be passed over");
-    else if (field.size() > vocab_field_capacity)
-        problems.push_back(at + "the " + what + " field \"" + field + "\" is longer than 35 characters and would be cut");
-    else if (is_blank_or_tab(field.front()) || is_blank_or_tab(field.back()))
-        problems.push_back(at + "the " + what + " field \"" + field + "\" begins or ends with a blank");
+    if (auto fault = check::field_fault(field, what))
+        problems.push_back(at + *fault);
     else if (field.find_first_of("()[]") != std::string::npos)
         problems.push_back(at + "the " + what + " field \"" + field +
                            "\" holds a bracket, which a learner would have to type");
@@ -103,57 +91,20 @@ std::string lower_case(std::string text) {
 
 std::string first_word(const std::string& text) { return text.substr(0, text.find(' ')); }
 
-// The gender the noun drill must give a noun written with its article (display form).
-char expected_gender(const std::string& spanish) {
-    const std::string noun = noun_gender(spanish).noun;
-    if (spanish.starts_with("el ") && feminine_nouns_after_el.contains(first_word(noun))) return feminine;
-    return spanish.starts_with("la ") || spanish.starts_with("las ") ? feminine : masculine;
-}
-
 // Problems of one pair's content: articles, genders, typing, the "to" of English verbs.
 void check_content(const std::string& at, const WrittenPair& pair, std::vector<std::string>& problems) {
-    // A learner types through the accent notation, so a vowel and apostrophe in an
-    // English answer turn into an accented letter and can never match.
-    if (accent_to_display(pair.english) != pair.english.substr(0, vocab_field_capacity) ||
-        pair.english.find('~') != std::string::npos)
-        problems.push_back(at + "the English \"" + pair.english + "\" cannot be typed: a vowel and apostrophe, or a tilde");
+    if (auto fault = check::english_typing_fault(pair.english)) problems.push_back(at + *fault);
     if (pair.mark == '*' && !pair.english.starts_with("to "))
         problems.push_back(at + "the verb \"" + pair.english + "\" does not begin with \"to \"");
     if (pair.mark != '-') return;
-    if (!begins_with_article(pair.spanish)) {
-        problems.push_back(at + "the noun \"" + pair.spanish + "\" lacks its article (el, la, los, las)");
-        return;
-    }
-    const std::string spanish = accent_to_display(pair.spanish);
-    const char rule = noun_gender(spanish).gender;
-    const char expected = expected_gender(spanish);
-    if (rule != expected)
-        problems.push_back(at + "the gender drill would call \"" + pair.spanish + "\" " +
-                           (rule == feminine ? "feminine" : "masculine") + (expected == feminine
-                                                                                  ? "; it is a feminine noun that takes el"
-                                                                                  : "; it is masculine"));
+    if (auto fault = check::noun_fault(pair.spanish)) problems.push_back(at + *fault);
 }
 
-// The first place each text was asked, and the answer it expected there.
-struct FirstAsked {
+// The first place a noun was shown to the gender drill, and the gender it had there.
+struct FirstShown {
     std::string at;
-    std::string answer;
+    std::string gender;
 };
-
-// One question text asked again: the same pair twice, or a second answer to it. Returns
-// true when the same pair stands twice.
-bool check_asked_once(std::map<std::string, FirstAsked>& asked, const std::string& key, const std::string& question,
-                      const std::string& answer, const std::string& at, std::vector<std::string>& problems) {
-    auto [first, is_new] = asked.emplace(key, FirstAsked{at, answer});
-    if (is_new) return false;
-    if (first->second.answer == answer) {
-        problems.push_back(at + "the pair \"" + question + "\", \"" + answer + "\" is already at " + first->second.at);
-        return true;
-    }
-    problems.push_back(at + "\"" + question + "\" expects \"" + answer + "\" here and \"" + first->second.answer +
-                       "\" at " + first->second.at);
-    return false;
-}
 
 std::vector<std::string> words_of(const std::string& text) {
     std::vector<std::string> words;
@@ -221,16 +172,15 @@ std::vector<std::string> vocab_list_problems(const DataFolder& folder, const std
     for (const char* noun : common_gender_nouns) common_gender.insert(accent_to_display(noun));
 
     std::vector<std::string> problems;
-    std::map<std::string, FirstAsked> english_asked;  // by the English in small letters
-    std::map<std::string, FirstAsked> spanish_asked;  // by the Spanish in display form
-    std::map<std::string, FirstAsked> noun_shown;     // the gender drill's question and answer
+    check::AskedOnce asked;
+    std::map<std::string, FirstShown> noun_shown;  // the gender drill's question and answer
     for (const auto& name : names) {
         std::vector<std::string> ignored;  // the file's own check reports these
         for (const auto& pair : written_pairs(folder, name, ignored)) {
             const std::string at = where(name, pair.line);
             const std::string spanish = accent_to_display(pair.spanish);
-            if (!check_asked_once(english_asked, lower_case(pair.english), pair.english, pair.spanish, at, problems))
-                check_asked_once(spanish_asked, spanish, pair.spanish, pair.english, at, problems);
+            for (const auto& fault : asked.add(pair.english, pair.spanish, name, pair.line))
+                problems.push_back(at + fault);
             if (pair.mark != '-' || !begins_with_article(spanish)) continue;
             const NounGender shown = noun_gender(spanish);
             if (common_gender.contains(first_word(shown.noun))) {
@@ -239,10 +189,10 @@ std::vector<std::string> vocab_list_problems(const DataFolder& folder, const std
                 continue;
             }
             const std::string gender = shown.gender == feminine ? "feminine" : "masculine";
-            if (auto [first, is_new] = noun_shown.emplace(shown.noun, FirstAsked{at, gender});
-                !is_new && first->second.answer != gender)
+            if (auto [first, is_new] = noun_shown.emplace(shown.noun, FirstShown{at, gender});
+                !is_new && first->second.gender != gender)
                 problems.push_back(at + "the gender drill shows \"" + in_notation(shown.noun) + "\" as " + gender +
-                                   " here and as " + first->second.answer + " at " + first->second.at);
+                                   " here and as " + first->second.gender + " at " + first->second.at);
         }
     }
     return problems;

@@ -1,0 +1,286 @@
+#include "check/check_run.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <set>
+#include <sstream>
+
+#include "check/config_check.h"
+#include "check/text_scan.h"
+#include "check/verb_rules.h"
+#include "platform/cp437.h"
+#include "platform/text_encoding.h"
+#include "support/data_files.h"
+
+namespace qu::check {
+namespace fs = std::filesystem;
+namespace {
+
+enum class Kind { config, verbs, vocab };
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    return text;
+}
+
+// `name` under the folder shown as `folder`, with "/" between them.
+std::string shown_in(const std::string& folder, std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (folder.empty() || folder == ".") return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::optional<std::string> read_bytes(const std::string& native) {
+    std::ifstream in(native, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(bytes).str();
+}
+
+// A file named by neither its family's prefix nor a configuration file: a verb file has
+// a header ending in a level marker, or a line of comma-separated forms after its first.
+Kind guess_kind(std::string_view bytes) {
+    const std::string text = decode_text_file(std::string(bytes));
+    std::istringstream lines(text);
+    std::vector<std::string> first_two;
+    for (std::string line; first_two.size() < 2 && std::getline(lines, line);)
+        if (line.find_first_not_of(" \t\r") != std::string::npos) first_two.push_back(line);
+    if (first_two.empty()) return Kind::vocab;
+    std::string last = first_two[0].substr(first_two[0].rfind(',') + 1);
+    last.erase(0, last.find_first_not_of(' '));
+    if (last.ends_with('\r')) last.pop_back();
+    const int header_words = first_two[0].find(',') == std::string::npos ? 1 : 2;
+    if (!level_marker_fault(last, header_words)) return Kind::verbs;
+    if (first_two.size() == 2 && std::count(first_two[1].begin(), first_two[1].end(), ',') >= 4) return Kind::verbs;
+    return Kind::vocab;
+}
+
+class Checker {
+public:
+    Checker(Platform& p, CheckReport& report) : p_(p), report_(report) {}
+
+    void check_path(const std::string& path) {
+        std::error_code error;
+        const fs::path native = fs::absolute(path, error).lexically_normal();
+        const auto status = fs::status(native, error);
+        if (error || !fs::exists(status)) return unreadable(path, "no such file or folder");
+        if (fs::is_directory(status)) return check_folder(native.string(), path);
+        if (!fs::is_regular_file(status)) return unreadable(path, "not a file or a folder");
+        const std::string name = native.filename().string();
+        const std::string folder = native.parent_path().string();
+        const std::string big = upper(name);
+        if (big.ends_with(".CFG")) {
+            check_file(folder, name, path, Kind::config, big == upper(std::string(verb_files.config_file)));
+        } else if (big.starts_with(verb_files.prefix)) {
+            check_file(folder, name, path, Kind::verbs);
+        } else if (big.starts_with(vocab_files.prefix)) {
+            check_file(folder, name, path, Kind::vocab);
+        } else {
+            const auto bytes = read_bytes(native.string());
+            check_file(folder, name, path, bytes ? guess_kind(*bytes) : Kind::vocab);
+        }
+    }
+
+private:
+    void unreadable(const std::string& shown, const std::string& why) {
+        report_.findings.add(shown, 0, why);
+        report_.unreadable = true;
+    }
+
+    void check_folder(const std::string& folder, const std::string& shown) {
+        const std::size_t files_before = seen_.size();
+        for (const DataFileFamily* family : {&verb_files, &vocab_files}) {
+            const bool verbs = family == &verb_files;
+            const Kind kind = verbs ? Kind::verbs : Kind::vocab;
+            p_.files.set_current_directory(folder);
+            std::vector<std::string> listed;
+            if (auto config = p_.files.resolve(std::string(family->config_file));
+                config && fs::is_regular_file(*config)) {
+                listed = check_file(folder, std::string(family->config_file),
+                                    shown_in(shown, fs::path(*config).filename().string()), Kind::config, verbs);
+            }
+            std::set<std::string> listed_names;
+            for (const auto& name : listed) listed_names.insert(upper(name));
+            // The files the prefix listing finds, in the order of the search, which is
+            // the order the drills list them in; the drills offer the first 99.
+            p_.files.set_current_directory(folder);
+            std::vector<std::string> names;
+            for (const DirectoryEntry& found : p_.files.search(data_file_pattern(family->prefix)))
+                if (is_family_data_file(found, family->prefix)) names.push_back(found.name);
+            int offered = 0;
+            for (const auto& name : names) {
+                if (listed_names.contains(upper(name))) continue;
+                if (!listed.empty())
+                    report_.findings.add(shown_in(shown, std::string(family->config_file)), 0,
+                                         name + " is not listed here, so no drill offers it");
+                else if (++offered > max_data_files)
+                    report_.findings.add(shown_in(shown, name), 0,
+                                         "more than 99 files carry the prefix " + std::string(family->prefix) +
+                                             ": the drills offer the first 99, and not this one");
+                check_file(folder, name, shown_in(shown, name), kind);
+            }
+        }
+        if (seen_.size() == files_before)
+            report_.findings.add(shown, 0, "holds no configuration file and no QCJ*.DAT or VOC*.DAT file");
+    }
+
+    // Checks one file, and for a configuration file the data files it lists; returns
+    // what a configuration file lists.
+    std::vector<std::string> check_file(const std::string& folder, const std::string& name, const std::string& shown,
+                                        Kind kind, bool verb_config = false) {
+        p_.files.set_current_directory(folder);
+        const auto native = p_.files.resolve(name);
+        if (!native) {
+            unreadable(shown, "cannot be found");
+            return {};
+        }
+        std::error_code error;
+        if (!seen_.insert(fs::weakly_canonical(*native, error).string()).second) return {};
+        const auto bytes = read_bytes(*native);
+        auto file = bytes ? TextFile::open(p_, name) : std::nullopt;
+        if (!file) {
+            unreadable(shown, "cannot be read");
+            return {};
+        }
+        first_of_file_ = report_.findings.list.size();
+        scan_text(*bytes, shown, report_.findings);
+        try {
+            switch (kind) {
+                case Kind::config: return check_config(folder, *file, shown, verb_config);
+                case Kind::verbs:
+                    report_.verb_files.emplace_back(shown, check_verb_file(*file, shown, report_.findings));
+                    break;
+                case Kind::vocab: {
+                    auto pairs = TextFile::open(p_, name);
+                    if (!pairs) {
+                        unreadable(shown, "cannot be read");
+                        break;
+                    }
+                    report_.vocab_files.emplace_back(shown, check_vocab_file(*file, *pairs, shown, report_.findings));
+                    break;
+                }
+            }
+        } catch (const ProgramEnd& failed) {
+            unreadable(shown, failed.message);
+        }
+        in_line_order();
+        return {};
+    }
+
+    // The findings of the file being checked in the order of its lines, those about the
+    // file as a whole last.
+    void in_line_order() {
+        auto& list = report_.findings.list;
+        std::stable_sort(list.begin() + static_cast<std::ptrdiff_t>(first_of_file_), list.end(),
+                         [](const Finding& a, const Finding& b) {
+                             return (a.line == 0 ? INT_MAX : a.line) < (b.line == 0 ? INT_MAX : b.line);
+                         });
+    }
+
+    std::vector<std::string> check_config(const std::string& folder, TextFile& file, const std::string& shown,
+                                          bool verbs) {
+        ++report_.config_files;
+        const DataFileFamily& family = verbs ? verb_files : vocab_files;
+        const auto listed = check_config_file(p_, file, family, shown, report_.findings);
+        in_line_order();
+        const std::string shown_folder = fs::path(shown).parent_path().string();
+        for (const auto& name : listed)
+            check_file(folder, name, shown_in(shown_folder, name), verbs ? Kind::verbs : Kind::vocab);
+        return listed;
+    }
+
+    Platform& p_;
+    CheckReport& report_;
+    std::set<std::string> seen_;     // the native paths of the files checked, each checked once
+    std::size_t first_of_file_ = 0;  // the first finding of the file being checked
+};
+
+const char* const tense_headings[tense_count] = {"presente", "pret\x82rito", "imperfecto",
+                                                 "futuro",   "condicional",  "subjuntivo"};
+
+// One row of the verb table: a label, the verbs, the questions of each tense and
+// QU_TIEMP's.
+void verb_row(std::ostream& out, const std::string& label, int verbs, const std::array<int, tense_count>& forms,
+              int tense_drill) {
+    out << "  " << std::left << std::setw(12) << label << std::right << std::setw(6) << verbs;
+    for (std::size_t tense = 0; tense < tense_count; ++tense)
+        out << std::setw(static_cast<int>(std::string_view(tense_headings[tense]).size()) + 2) << forms[tense];
+    out << std::setw(10) << tense_drill << "\n";
+}
+
+void verb_table(std::ostream& out, const VerbQuestions& questions) {
+    std::array<int, tense_count> all{};
+    for (std::size_t level = 0; level < level_count; ++level) {
+        if (questions.verbs_at_level[level] == 0) continue;
+        for (std::size_t tense = 0; tense < tense_count; ++tense) all[tense] += questions.forms[level][tense];
+        verb_row(out, "level " + std::to_string(level + 1), questions.verbs_at_level[level], questions.forms[level],
+                 questions.tense_drill[level]);
+    }
+    int tense_drill = 0;
+    for (int count : questions.tense_drill) tense_drill += count;
+    verb_row(out, "all levels", questions.verbs, all, tense_drill);
+}
+
+// "1 verb", "2 verbs".
+std::string count_of(std::size_t count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+CheckReport check_paths(Platform& p, const std::vector<std::string>& paths) {
+    CheckReport report;
+    Checker checker(p, report);
+    for (const auto& path : paths) checker.check_path(path);
+    return report;
+}
+
+void print_report(std::ostream& out, const CheckReport& report) {
+    for (const auto& finding : report.findings.list) out << format_finding(finding) << "\n";
+    if (!report.findings.list.empty()) out << "\n";
+
+    out << "Files read: " << report.config_files << " configuration, " << report.verb_files.size() << " verb, "
+        << report.vocab_files.size() << " vocabulary.\n";
+    if (!report.verb_files.empty()) {
+        out << "\nQuestions of the verb files by level and tense (QU_CONJU asks every form, QU_TIEMP "
+               "its four tenses):\n";
+        out << "  " << std::left << std::setw(12) << "" << std::right << std::setw(6) << "verbs";
+        for (const char* heading : tense_headings) out << "  " << cp437_to_utf8(heading);
+        out << "  QU_TIEMP\n";
+        VerbQuestions all;
+        for (const auto& [name, questions] : report.verb_files) {
+            out << name << ": " << count_of(questions.verbs, "verb") << "\n";
+            verb_table(out, questions);
+            all += questions;
+        }
+        out << "All verb files: " << count_of(all.verbs, "verb") << "\n";
+        verb_table(out, all);
+    }
+    if (!report.vocab_files.empty()) {
+        out << "\nPairs of the vocabulary files (QU_PALAB asks every pair, QU_GENER the nouns with their "
+               "article):\n";
+        VocabQuestions all;
+        for (const auto& [name, questions] : report.vocab_files) {
+            out << name << ": " << count_of(questions.pairs, "pair") << ", " << count_of(questions.nouns, "noun")
+                << "\n";
+            all += questions;
+        }
+        out << "All vocabulary files: " << count_of(all.pairs, "pair") << ", " << count_of(all.nouns, "noun") << "\n";
+    }
+    const std::size_t problems = report.findings.list.size();
+    out << "\n"
+        << (problems == 0 ? std::string("No problems found.") : count_of(problems, "problem") + " found.") << "\n";
+}
+
+int exit_code(const CheckReport& report) {
+    if (report.unreadable) return 2;
+    return report.findings.list.empty() ? 0 : 1;
+}
+
+}  // namespace qu::check

@@ -1,0 +1,207 @@
+// The data checker over the shipped data, which must give it nothing to report, and over
+// a folder with one planted fault of each kind, each of which it must name at its line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "check/check_run.h"
+#include "testing/program_run.h"
+
+namespace qu::check {
+namespace {
+
+std::string printed(const CheckReport& report) {
+    std::ostringstream out;
+    print_report(out, report);
+    return out.str();
+}
+
+struct Expected {
+    std::string file;  // the name inside the folder
+    int line;          // 0: the file as a whole
+    std::string words;
+};
+
+// Every expected finding is there, at its file and line, and nothing else is.
+void expect_exactly(const CheckReport& report, const std::string& folder, const std::vector<Expected>& expected) {
+    std::vector<bool> matched(report.findings.list.size());
+    for (const auto& want : expected) {
+        bool found = false;
+        for (std::size_t i = 0; i < report.findings.list.size(); ++i) {
+            const Finding& finding = report.findings.list[i];
+            if (finding.file == folder + "/" + want.file && finding.line == want.line &&
+                finding.what.find(want.words) != std::string::npos)
+                found = matched[i] = true;
+        }
+        EXPECT_TRUE(found) << want.file << ":" << want.line << ": " << want.words << "\n" << printed(report);
+    }
+    for (std::size_t i = 0; i < matched.size(); ++i)
+        EXPECT_TRUE(matched[i]) << "unexpected: " << format_finding(report.findings.list[i]);
+}
+
+// A clean verb file: a shipped one.
+std::string shipped_verbs() {
+    std::ifstream in(std::string(QUINTARO_DATA_SOURCE_DIR) + "/QCJ01.DAT", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(DataChecker, FindsNothingInTheShippedData) {
+    testing::VirtualRun run;
+    const auto report = check_paths(run.platform, {QUINTARO_DATA_SOURCE_DIR});
+    EXPECT_EQ(exit_code(report), 0) << printed(report);
+    // Every list of the folder was read.
+    std::size_t verb_lists = 0;
+    std::size_t vocab_lists = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUINTARO_DATA_SOURCE_DIR)) {
+        const std::string name = entry.path().filename().string();
+        verb_lists += name.starts_with("QCJ") && name.ends_with(".DAT");
+        vocab_lists += name.starts_with("VOC") && name.ends_with(".DAT");
+    }
+    EXPECT_EQ(report.config_files, 2);
+    EXPECT_EQ(report.verb_files.size(), verb_lists);
+    EXPECT_EQ(report.vocab_files.size(), vocab_lists);
+}
+
+TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.make_folder("SUB");
+    data.write_file("Qu_Conju.CFG",
+                    "QCJ01.DAT,Regular verbs\r\n"
+                    "QCJ02.DAT,A title that runs well past the thirty-five characters\r\n"
+                    "\r\n"
+                    "QCJ09.DAT,Missing\r\n"
+                    "SUB,A folder\r\n"
+                    "QCJ*.DAT,Wildcards\r\n"
+                    "A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE.DAT,Long name\r\n");
+    data.write_file("QCJ01.DAT", shipped_verbs());
+    data.write_file("QCJ03.DAT", shipped_verbs());  // not listed
+    data.write_file("QCJ02.DAT",
+                    "comer, to eat\r\n"
+                    "(pres) como, comes, come, comemos, comen\r\n"
+                    "(pret) comi', comiste, comio', comimos, comisteis, comieron\r\n"
+                    "(imperf) comi'a, comi'as\r\n"
+                    "(fut) comere', comera's, comera', comeremos, comere'is , comera'n\r\n"
+                    "(cond) comeri'a, comeri'as, comeri'a, comeri'amos, comeri'ais, comeri'an, x\r\n"
+                    "(subj) coma, comas, coma, comamos, coma'is, coman\r\n"
+                    "\r\n"
+                    "vivir, to live, L2\r\n"
+                    "(pres) vivo, vives, vive, vivimos, viv'is, viven\r\n"
+                    "(pret) vivi', viviste, vivio', vivimos, vivisteis, vivieron\r\n"
+                    "\r\n"
+                    "(imperf) vivi'a, vivi'as, vivi'a, vivi'amos, vivi'ais, vivi'an\r\n"
+                    "(fut) vivire', vivira's, vivira', viviremos, vivire'is, vivira'n\r\n"
+                    "\r\n"
+                    "ir, to go, L4\r\n"
+                    "(pres) voy, vas, va, vamos, vais, van\r\n");
+    data.write_file("VOC01.DAT",
+                    "-house,la casa\r\n"
+                    "green,verde,verdes\r\n"
+                    "-,la mesa\r\n"
+                    "the part of the sentence that runs on,una frase\r\n"
+                    "-sun ,el sol\r\n"
+                    "-rubbish,basura\r\n"
+                    "-axe,el hacha\r\n"
+                    "o'clock,en punto\r\n"
+                    "-house,la casa\r\n"
+                    "-House,el hogar\r\n"
+                    "long," + std::string(260, 'y') + "\r\n"
+                    "\x1A" "more,ma's\r\n");
+    data.write_file("VOC02.DAT", "-coffee,el caf\xC3\xA9\r\nWroc\xC5\x82" "aw,Breslavia\r\nbell\x07,campana\r\n");
+    data.write_file("VOC03.DAT", "-coffee,el caf\xC3\xA9\r\n-tea,el t\x82\r\n");
+
+    const auto report = check_paths(run.platform, {data.path()});
+    EXPECT_EQ(exit_code(report), 1);
+    expect_exactly(report, data.path(),
+                   {
+                       {"Qu_Conju.CFG", 2, "title \"A title that runs well past the thirty-five characters\""},
+                       {"Qu_Conju.CFG", 4, "missing file \"QCJ09.DAT\""},
+                       {"Qu_Conju.CFG", 5, "\"SUB\" is a folder"},
+                       {"Qu_Conju.CFG", 6, "wildcard"},
+                       {"Qu_Conju.CFG", 7, "name \"A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE.DAT\" is longer"},
+                       {"Qu_Conju.CFG", 7, "missing file \"A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE\""},
+                       {"Qu_Conju.CFG", 0, "QCJ03.DAT is not listed here"},
+                       {"QCJ02.DAT", 1, "does not end with a level marker L1 to L4; the drills take level 1"},
+                       {"QCJ02.DAT", 2, "presente: 5 forms instead of 6: vosotros is left out"},
+                       {"QCJ02.DAT", 4, "imperfecto: 2 forms instead of 6: fewer than five leave"},
+                       {"QCJ02.DAT", 5, "the form \"comer\x82is \" ends with a blank"},
+                       {"QCJ02.DAT", 6, "condicional: 7 forms instead of 6: vosotros is left out"},
+                       {"QCJ02.DAT", 10, "the form \"viv'is\" has an apostrophe after a consonant"},
+                       {"QCJ02.DAT", 12, "an empty line after 2 tense lines of \"vivir\" ends its block"},
+                       {"QCJ02.DAT", 13, "read as the header of a verb \"viv\xA1" "a\""},
+                       {"QCJ02.DAT", 16, "the file ends after 1 tense line of \"ir\""},
+                       {"VOC01.DAT", 2, "3 fields instead of 2; every later pair would shift"},
+                       {"VOC01.DAT", 3, "an empty English field; the pair is passed over"},
+                       {"VOC01.DAT", 4, "\"the part of the sentence that runs on\" is longer than 35"},
+                       {"VOC01.DAT", 5, "the English field \"sun \" begins or ends with a blank"},
+                       {"VOC01.DAT", 6, "the noun \"basura\" lacks its article"},
+                       {"VOC01.DAT", 7, "would call \"el hacha\" masculine"},
+                       {"VOC01.DAT", 8, "the English \"o'clock\" cannot be typed"},
+                       {"VOC01.DAT", 9, "the pair \"house\", \"la casa\" is already at line 1"},
+                       {"VOC01.DAT", 10, "\"House\" expects \"el hogar\" here and \"la casa\" at line 1"},
+                       {"VOC01.DAT", 11, "a line of 265 characters: the drills read the first 255"},
+                       {"VOC01.DAT", 11, "the Spanish field \"" + std::string(255 - 5, 'y')},
+                       {"VOC01.DAT", 12, "a Ctrl-Z ends the file here"},
+                       {"VOC02.DAT", 2, "the letter U+0142 has no code page 437 code"},
+                       {"VOC02.DAT", 3, "the control code 7 is not text"},
+                       {"VOC03.DAT", 2, "not UTF-8 in a file of UTF-8 text"},
+                   });
+}
+
+TEST(DataChecker, CountsTheQuestionsTheFilesGive) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    // A level 3 verb without its vosotros forms, and a tense left empty on purpose.
+    data.write_file("QCJ01.DAT",
+                    "ir, to go, L3\r\n(pres) voy, vas, va, vamos, van\r\n(pret) fui\r\n"
+                    "(imperf) iba, ibas, iba, i'bamos, ibais, iban\r\n"
+                    "(fut) ire', ira's, ira', iremos, ire'is, ira'n\r\n"
+                    "(cond) iri'a, iri'as, iri'a, iri'amos, iri'ais, iri'an\r\n"
+                    "(subj) vaya, vayas, vaya, vayamos, vaya'is, vayan\r\n");
+    data.write_file("VOC01.DAT", "-house,la casa\r\ngreen,verde\r\n-sun,el sol\r\n");
+    const auto report = check_paths(run.platform, {data.path() + "/QCJ01.DAT", data.path() + "/VOC01.DAT"});
+    ASSERT_EQ(report.verb_files.size(), 1u);
+    const VerbQuestions& verbs = report.verb_files[0].second;
+    EXPECT_EQ(verbs.verbs_at_level[2], 1);
+    EXPECT_EQ(verbs.forms[2], (std::array<int, tense_count>{5, 0, 6, 6, 6, 6}));
+    // QU_TIEMP: presente without nosotros, no pretérito, imperfecto and futuro in full.
+    EXPECT_EQ(verbs.tense_drill[2], 4 + 6 + 6);
+    ASSERT_EQ(report.vocab_files.size(), 1u);
+    EXPECT_EQ(report.vocab_files[0].second.pairs, 3);
+    EXPECT_EQ(report.vocab_files[0].second.nouns, 2);
+    EXPECT_EQ(exit_code(report), 1);  // the five forms of presente
+}
+
+TEST(DataChecker, TellsUnreadablePathsAndTheEntryLimit) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    std::string config;
+    for (int n = 1; n <= 100; ++n) {
+        const std::string name = "VOC" + std::to_string(100 + n) + ".DAT";
+        data.write_file(name, "green,verde\r\n");
+        config += name + ",List " + std::to_string(n) + "\r\n";
+    }
+    data.write_file("Qu_PALAB.CFG", config);
+    auto report = check_paths(run.platform, {data.path()});
+    expect_exactly(report, data.path(),
+                   {{"Qu_PALAB.CFG", 100, "more than 99 entries"},
+                    {"Qu_PALAB.CFG", 0, "VOC200.DAT is not listed here"}});
+    EXPECT_EQ(exit_code(report), 1);
+
+    report = check_paths(run.platform, {data.path() + "/NOTHERE.DAT"});
+    EXPECT_EQ(exit_code(report), 2);
+    EXPECT_NE(printed(report).find("/NOTHERE.DAT: no such file or folder"), std::string::npos) << printed(report);
+
+    const testing::TempFolder empty;
+    report = check_paths(run.platform, {empty.path()});
+    EXPECT_EQ(exit_code(report), 1);
+    EXPECT_NE(printed(report).find(empty.path() + ": holds no configuration file"), std::string::npos)
+        << printed(report);
+}
+
+}  // namespace
+}  // namespace qu::check

@@ -1,0 +1,31 @@
+// A verb file read block by block with the drills' own line reader, each fault named at
+// its line, and the questions its verbs give.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "check/findings.h"
+#include "platform/files.h"
+#include "verbs/verb_entry.h"
+
+namespace qu::check {
+
+constexpr int level_count = 4;
+
+// The verbs the drills store from some files, and the questions they give by level
+// (index 0 for level 1) and tense: QU_CONJU asks every form given, QU_TIEMP those it
+// allows of its four tenses.
+struct VerbQuestions {
+    int verbs = 0;
+    std::array<int, level_count> verbs_at_level{};
+    std::array<std::array<int, tense_count>, level_count> forms{};
+    std::array<int, level_count> tense_drill{};
+
+    void add(const VerbEntry& verb, int level);
+    VerbQuestions& operator+=(const VerbQuestions& other);
+};
+
+VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings& findings);
+
+}  // namespace qu::check
