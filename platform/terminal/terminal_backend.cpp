@@ -336,11 +336,10 @@ ChildResult TerminalBackend::run_child(const TextScreen& screen, const std::stri
     end_curses(true);
     ChildResult result;
     {
-        // While the child runs it owns the terminal: Ctrl-C and Ctrl-\ are its business,
-        // Ctrl-Z stops us with it, and a SIGCONT tells us we were stopped.
+        // While the child runs it owns the terminal: Ctrl-C, Ctrl-\ and Ctrl-Z are its
+        // business (we stop once it has stopped), and a SIGCONT tells us we were stopped.
         SignalActions while_child_runs;
-        while_child_runs.set({SIGINT, SIGQUIT}, SIG_IGN);
-        while_child_runs.set({SIGTSTP}, SIG_DFL);
+        while_child_runs.set({SIGINT, SIGQUIT, SIGTSTP}, SIG_IGN);
         install_continue_handler(while_child_runs);
         // The drill starts in the launcher's current colours.
         std::string colours = std::string(start_colours_variable) + "=" + start_colours_text(attribute);
