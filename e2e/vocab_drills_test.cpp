@@ -3,10 +3,12 @@
 // with and without the launcher beside them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 #include "testing/temp_folder.h"
@@ -167,6 +169,24 @@ TEST_F(VocabInTmux, TimedGenderPass) {
     ASSERT_TRUE(tmux->wait_for_text("<7>  Quit")) << tmux->capture();
     press({"q"}, "QUINTARO");
     EXPECT_EQ(tmux->wait_for_exit(10), 0);
+}
+
+// While the size notice hides the question the countdown stands still, so no question
+// runs out unseen; once the screen is back it goes on.
+TEST_F(VocabInTmux, TheCountdownWaitsWhileTheTerminalIsTooSmall) {
+    write("VOC01.DAT", "-the day,el di'a\r\n-the hand,la mano\r\n-the water,el agua\r\n");
+    start("qu_gener", "SPANISH NOUN GENDERS:");
+    press({"Enter"}, "PRESS A KEY TO BEGIN");
+    press({"Space"}, "seconds left");
+    const std::string noun = inside(*tmux, 12);
+    tmux->resize(70, 20);
+    ASSERT_TRUE(tmux->wait_for_text("at least 80 columns")) << tmux->capture();
+    std::this_thread::sleep_for(std::chrono::seconds(6));  // longer than a question and its answer
+    tmux->resize(80, 25);
+    ASSERT_TRUE(tmux->wait_for_text("seconds left")) << tmux->capture();
+    EXPECT_EQ(inside(*tmux, 12), noun) << tmux->capture();
+    EXPECT_NE(tmux->capture().find("Wrong:   0"), std::string::npos) << tmux->capture();
+    EXPECT_TRUE(tmux->wait_for_text("Time's up!", 6)) << tmux->capture();
 }
 
 }  // namespace

@@ -88,6 +88,19 @@ struct TerminalBackend::State {
     std::map<std::uint8_t, short> pairs;
     short next_pair = 1;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    // The program's clock stands still while the size notice hides its screen, so a
+    // countdown or a pause never runs out unseen: the time hidden so far, and since when
+    // the notice shows.
+    std::chrono::steady_clock::duration hidden{};
+    std::chrono::steady_clock::time_point hidden_since;
+
+    // Milliseconds of the program's clock.
+    long long elapsed_ms() const {
+        auto now = std::chrono::steady_clock::now();
+        auto visible = now - start - hidden;
+        if (too_small) visible -= now - hidden_since;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(visible).count();
+    }
     termios shell_modes{};
     SignalActions signals;
     Utf8Decoder decoder;
@@ -181,11 +194,13 @@ void TerminalBackend::present(const TextScreen& screen) {
     int rows = 0, columns = 0;
     getmaxyx(stdscr, rows, columns);
     if (rows < screen_rows || columns < max_screen_columns) {
+        if (!state_->too_small) state_->hidden_since = std::chrono::steady_clock::now();
         state_->too_small = true;
         show_size_notice(rows, columns);
         return;
     }
     if (state_->too_small || state_->repaint) {
+        if (state_->too_small) state_->hidden += std::chrono::steady_clock::now() - state_->hidden_since;
         state_->too_small = false;
         state_->repaint = false;
         state_->shown_valid = false;
@@ -298,10 +313,8 @@ void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optio
         if (until_key && !keys.empty()) return;
         int timeout_ms = 1000;  // waking once a second costs nothing and bounds any surprise
         if (deadline) {
-            auto now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::steady_clock::now() - state_->start)
-                              .count();
-            auto left = *deadline * 10 - now_ms;
+            // While the size notice shows, the clock stands still and the deadline waits.
+            auto left = *deadline * 10 - state_->elapsed_ms();
             if (left <= 0) return;
             if (left < timeout_ms) timeout_ms = static_cast<int>(left);
         }
@@ -309,12 +322,7 @@ void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optio
     }
 }
 
-Centis TerminalBackend::monotonic_now() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 state_->start)
-               .count() /
-           10;
-}
+Centis TerminalBackend::monotonic_now() { return state_->elapsed_ms() / 10; }
 
 LocalTime TerminalBackend::local_time() {
     auto now = std::chrono::system_clock::now();
