@@ -6,8 +6,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -171,22 +173,45 @@ TEST_F(VocabInTmux, TimedGenderPass) {
     EXPECT_EQ(tmux->wait_for_exit(10), 0);
 }
 
-// While the size notice hides the question the countdown stands still, so no question
-// runs out unseen; once the screen is back it goes on.
-TEST_F(VocabInTmux, TheCountdownWaitsWhileTheTerminalIsTooSmall) {
+// While the question cannot be seen (the size notice hides it, or Ctrl-Z has stopped the
+// drill) the countdown stands still, so no question runs out unseen; then it goes on.
+TEST_F(VocabInTmux, TheCountdownWaitsWhileTheQuestionCannotBeSeen) {
     write("VOC01.DAT", "-the day,el di'a\r\n-the hand,la mano\r\n-the water,el agua\r\n");
-    start("qu_gener", "SPANISH NOUN GENDERS:");
-    press({"Enter"}, "PRESS A KEY TO BEGIN");
-    press({"Space"}, "seconds left");
-    const std::string noun = inside(*tmux, 12);
-    tmux->resize(70, 20);
-    ASSERT_TRUE(tmux->wait_for_text("at least 80 columns")) << tmux->capture();
-    std::this_thread::sleep_for(std::chrono::seconds(6));  // longer than a question and its answer
-    tmux->resize(80, 25);
-    ASSERT_TRUE(tmux->wait_for_text("seconds left")) << tmux->capture();
-    EXPECT_EQ(inside(*tmux, 12), noun) << tmux->capture();
-    EXPECT_NE(tmux->capture().find("Wrong:   0"), std::string::npos) << tmux->capture();
-    EXPECT_TRUE(tmux->wait_for_text("Time's up!", 6)) << tmux->capture();
+    write("shell", "#!/bin/sh\nPS1='shell> ' exec bash --norc --noprofile -i\n");
+    ::chmod((folder.path() + "/shell").c_str(), 0755);
+    link("qu_gener");
+    struct Case {
+        const char* name;
+        std::function<void(TmuxSession&)> hide, show;
+        const char* hidden_text;
+    } cases[] = {
+        {"too small", [](TmuxSession& t) { t.resize(70, 20); }, [](TmuxSession& t) { t.resize(80, 25); },
+         "at least 80 columns"},
+        {"stopped", [](TmuxSession& t) { t.send_keys({"C-z"}); },
+         [](TmuxSession& t) {
+             t.send_text("fg");
+             t.send_keys({"Enter"});
+         },
+         "Stopped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
+        ASSERT_TRUE(tmux->wait_for_text("shell>")) << tmux->capture();
+        tmux->send_text("./qu_gener");
+        press({"Enter"}, "<7>  Quit");
+        press({"Enter"}, "PRESS A KEY TO BEGIN");
+        press({"Space"}, "seconds left");
+        const std::string noun = inside(*tmux, 12);
+        c.hide(*tmux);
+        ASSERT_TRUE(tmux->wait_for_text(c.hidden_text)) << tmux->capture();
+        std::this_thread::sleep_for(std::chrono::seconds(6));  // longer than a question and its answer
+        c.show(*tmux);
+        ASSERT_TRUE(tmux->wait_for_text("seconds left")) << tmux->capture();
+        EXPECT_EQ(inside(*tmux, 12), noun) << tmux->capture();
+        EXPECT_NE(tmux->capture().find("Wrong:   0"), std::string::npos) << tmux->capture();
+        EXPECT_TRUE(tmux->wait_for_text("Time's up!", 6)) << tmux->capture();
+    }
 }
 
 }  // namespace

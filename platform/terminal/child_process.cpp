@@ -65,14 +65,6 @@ int open_launcher_pipe(Pipe& pipe) {
     return err;
 }
 
-// Stops this process as Ctrl-Z would (the shell reports it "Stopped") until it is
-// continued; SIGTSTP is otherwise ignored while a child runs.
-void stop_self() {
-    SignalActions stop;
-    stop.set({SIGTSTP}, SIG_DFL);
-    ::raise(SIGTSTP);
-}
-
 // Waits for the child's end. A SIGCONT noted meanwhile means we were stopped and are
 // going on: the child goes on too. When the child stops (Ctrl-Z reaches it as it reaches
 // us, and it stops once it has given the terminal back) we stop as well, so the shell
@@ -88,7 +80,7 @@ int wait_for_end(pid_t pid) {
         if (waited < 0) return -1;  // not ours to wait for (SIGCHLD ignored): its end is unknown
         if (!WIFSTOPPED(status)) break;
         if (!take_continued()) {
-            stop_self();
+            stop_until_continued();
             take_continued();
         }
         ::kill(pid, SIGCONT);

@@ -88,9 +88,9 @@ struct TerminalBackend::State {
     std::map<std::uint8_t, short> pairs;
     short next_pair = 1;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    // The program's clock stands still while the size notice hides its screen, so a
-    // countdown or a pause never runs out unseen: the time hidden so far, and since when
-    // the notice shows.
+    // The program's clock stands still while the size notice hides its screen or the
+    // program is stopped, so a countdown or a pause never runs out unseen: the time
+    // hidden so far, and since when the notice shows.
     std::chrono::steady_clock::duration hidden{};
     std::chrono::steady_clock::time_point hidden_since;
 
@@ -125,8 +125,9 @@ TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) {
 void TerminalBackend::take_terminal() {
     ::tcgetattr(STDIN_FILENO, &state_->shell_modes);
     state_->launcher_pipe = launcher_pipe_from_environment();
-    // Before ncurses starts, so that it leaves SIGINT and SIGTERM to us.
+    // Before ncurses starts, so that it leaves SIGINT, SIGTERM and SIGTSTP to us.
     install_ending_handlers(state_->signals);
+    install_stop_handler(state_->signals);
     state_->screen = newterm(nullptr, stdout, stdin);
     if (!state_->screen) {
         const char* term = std::getenv("TERM");
@@ -246,6 +247,19 @@ void TerminalBackend::check_signals() {
     if (int sig = pending_ending_signal()) throw ProgramEnd{128 + sig, {}};
 }
 
+void TerminalBackend::stop_if_asked(const TextScreen& screen) {
+    if (!take_stop_request()) return;
+    auto stopped_at = std::chrono::steady_clock::now();
+    // The shell gets its own screen and modes back while we are stopped.
+    def_prog_mode();
+    end_curses(false);
+    stop_until_continued();
+    reset_prog_mode();
+    if (!state_->too_small) state_->hidden += std::chrono::steady_clock::now() - stopped_at;
+    state_->repaint = true;
+    present(screen);
+}
+
 bool TerminalBackend::wait_for_input(int timeout_ms) {
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {state_->launcher_pipe, POLLIN, 0}};
     nfds_t count = state_->launcher_pipe >= 0 ? 2 : 1;
@@ -271,6 +285,7 @@ bool TerminalBackend::read_one(const TextScreen& screen, KeyBuffer& keys, int ti
     bool readable = false;
     if (ch == ERR && timeout_ms > 0 && (readable = wait_for_input(timeout_ms))) ch = getch();
     check_signals();
+    stop_if_asked(screen);
     if (ch == ERR) {
         // Readable, yet nothing to read: the terminal has hung up, or, again and again,
         // standard input is at its end.
