@@ -319,6 +319,29 @@ TEST_F(LauncherInTmux, CtrlZStopsTheLauncherOnlyOnceItsDrillHasStopped) {
     EXPECT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
 }
 
+// `kill %1` of a stopped job sends it SIGTERM and SIGCONT in the background: a drill, or
+// the launcher with its drill, ends there instead of stopping again to set the terminal.
+TEST_F(LauncherInTmux, AStoppedJobKilledFromTheShellEnds) {
+    script("shell", "PS1='shell> ' exec bash --norc --noprofile -i\n");
+    for (const char* program : {"./qu_seman", "./qu_lanza"}) {
+        SCOPED_TRACE(program);
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
+        ASSERT_TRUE(tmux->wait_for_text("shell>"));
+        tmux->send_text(program);
+        tmux->send_keys({"Enter"});
+        if (std::string(program) == "./qu_lanza") {
+            ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
+            start_drill();
+        }
+        ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS")) << tmux->capture();
+        tmux->send_keys({"C-z"});
+        ASSERT_TRUE(tmux->wait_for_text("Stopped", 5)) << tmux->capture();
+        tmux->send_text("kill %1; sleep 1; jobs");
+        tmux->send_keys({"Enter"});
+        EXPECT_TRUE(tmux->wait_for_text("Exit 143", 5)) << tmux->capture();
+    }
+}
+
 // `make run` of the source tree, on a suite folder of our own (-o build: nothing is built).
 TEST_F(LauncherInTmux, CtrlCInADrillUnderMakeRunIsNoInterruptOfMake) {
     std::string build = folder.make_folder("build");

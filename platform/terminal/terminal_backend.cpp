@@ -5,6 +5,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -85,6 +86,9 @@ struct TerminalBackend::State {
     int bells_seen = 0;
     int empty_reads = 0;
     bool hung_up = false;
+    // Where the terminal is while the program does not hold it: back with the shell
+    // while stopped by Ctrl-Z, or with a child, the program's screen still showing.
+    enum class HandedOver { no, stopped, to_child } handed_over = HandedOver::no;
     std::map<std::uint8_t, short> pairs;
     short next_pair = 1;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -163,7 +167,17 @@ void TerminalBackend::shut_down(int, const std::string& message) {
     // Under the launcher the last screen stays until the launcher draws its menu, unless
     // a message must stay readable on the terminal's own screen or the launcher is gone.
     bool keep_screen = state_->launcher_pipe >= 0 && !state_->launcher_gone && message.empty();
-    end_curses(keep_screen);
+    // Ended while the terminal is handed over: its modes are the shell's already, and a
+    // process in the background (`kill %1` of a stopped job sends SIGTERM and SIGCONT)
+    // that set them would stop again. Only a screen kept for a child is left, and only
+    // from the foreground: in the background the child has left it when it stopped.
+    if (state_->handed_over == State::HandedOver::no) {
+        end_curses(keep_screen);
+    } else if (state_->handed_over == State::HandedOver::to_child && ::tcgetpgrp(STDOUT_FILENO) == ::getpgrp()) {
+        std::string leave = leave_sequence(keep_screen);
+        std::fwrite(leave.data(), 1, leave.size(), stdout);
+        std::fflush(stdout);
+    }
     disarm_crash_restore();
     state_->signals.restore();
 }
@@ -253,7 +267,10 @@ void TerminalBackend::stop_if_asked(const TextScreen& screen) {
     // The shell gets its own screen and modes back while we are stopped.
     def_prog_mode();
     end_curses(false);
+    state_->handed_over = State::HandedOver::stopped;
     stop_until_continued();
+    check_signals();
+    state_->handed_over = State::HandedOver::no;
     reset_prog_mode();
     if (!state_->too_small) state_->hidden += std::chrono::steady_clock::now() - stopped_at;
     state_->repaint = true;
@@ -357,6 +374,7 @@ ChildResult TerminalBackend::run_child(const TextScreen& screen, const std::stri
     std::uint8_t attribute = screen.attribute();
     def_prog_mode();
     end_curses(true);
+    state_->handed_over = State::HandedOver::to_child;
     ChildResult result;
     {
         // While the child runs it owns the terminal: Ctrl-C, Ctrl-\ and Ctrl-Z are its
@@ -368,10 +386,11 @@ ChildResult TerminalBackend::run_child(const TextScreen& screen, const std::stri
         std::string colours = std::string(start_colours_variable) + "=" + start_colours_text(attribute);
         result = run_child_process(path, directory, {colours});
     }
-    reset_prog_mode();
-    state_->repaint = true;
     // A SIGTERM or SIGHUP passed on to the drill ends us too, now that it has ended.
     check_signals();
+    state_->handed_over = State::HandedOver::no;
+    reset_prog_mode();
+    state_->repaint = true;
     return result;
 }
 
