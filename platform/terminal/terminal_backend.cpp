@@ -173,7 +173,8 @@ void TerminalBackend::shut_down(int, const std::string& message) {
     // from the foreground: in the background the child has left it when it stopped.
     if (state_->handed_over == State::HandedOver::no) {
         end_curses(keep_screen);
-    } else if (state_->handed_over == State::HandedOver::to_child && ::tcgetpgrp(STDOUT_FILENO) == ::getpgrp()) {
+    } else if (state_->handed_over == State::HandedOver::to_child &&
+               ::tcgetpgrp(STDOUT_FILENO) == ::getpgrp()) {
         std::string leave = leave_sequence(keep_screen);
         std::fwrite(leave.data(), 1, leave.size(), stdout);
         std::fflush(stdout);
@@ -345,7 +346,7 @@ void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optio
         if (until_key && !keys.empty()) return;
         int timeout_ms = 1000;  // waking once a second costs nothing and bounds any surprise
         if (deadline) {
-            // While the size notice shows, the clock stands still and the deadline waits.
+            // While the size notice shows, the clock stands still and so does the deadline.
             auto left = *deadline * 10 - state_->elapsed_ms();
             if (left <= 0) return;
             if (left < timeout_ms) timeout_ms = static_cast<int>(left);
