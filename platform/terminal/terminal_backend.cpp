@@ -13,6 +13,7 @@
 #include <langinfo.h>
 #include <map>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -198,11 +199,26 @@ short TerminalBackend::colour_pair(std::uint8_t attribute) {
 
 void TerminalBackend::show_size_notice(int rows, int columns) {
     erase();
-    mvaddstr(0, 0, "Quintaro needs a terminal of at least 80 columns and 25 rows.");
-    mvaddstr(1, 0, ("This one has " + std::to_string(columns) + " columns and " +
-                    std::to_string(rows) + " rows: please make it larger.")
-                       .c_str());
-    move(2, 0);
+    // Each sentence wrapped between words, so that a narrow terminal still shows it whole.
+    const std::string sentences[] = {
+        "Quintaro needs a terminal of at least 80 columns and 25 rows.",
+        "This one has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
+            " rows: please make it larger.",
+    };
+    int row = 0;
+    for (const std::string& sentence : sentences) {
+        std::string line;
+        std::istringstream words(sentence);
+        for (std::string word; words >> word;) {
+            if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > columns) {
+                mvaddstr(row++, 0, line.c_str());
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        mvaddstr(row++, 0, line.c_str());
+    }
+    move(row < rows ? row : rows - 1, 0);
     refresh();
 }
 
