@@ -284,6 +284,64 @@ TEST_F(LauncherInTmux, ADrillStoppedOnItsOwnGivesTheShellTheTerminal) {
     EXPECT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
 }
 
+// Ctrl-Z reaches the launcher and its drill at once. The launcher stops only after the
+// drill has stopped, so the shell does not take the terminal while the drill still puts
+// it in order (the stand-in drill takes a second for that); fg continues both.
+TEST_F(LauncherInTmux, CtrlZStopsTheLauncherOnlyOnceItsDrillHasStopped) {
+    ::unlink((folder.path() + "/qu_seman").c_str());
+    std::string drill = folder.write_file(
+        "qu_seman",
+        "#!/bin/bash\n"
+        "trap 'sleep 1; : > drill_stopped; trap - TSTP; kill -TSTP $$' TSTP\n"
+        "echo 'SPANISH DAYS'\n"
+        "while :; do read -r -t 0.1 line; [ \"$line\" = q ] && exit 0; done\n");
+    ::chmod(drill.c_str(), 0755);
+    script("shell", "PS1='shell> ' exec bash --norc --noprofile -i\n");
+    tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
+    ASSERT_TRUE(tmux->wait_for_text("shell>"));
+    tmux->send_text("./qu_lanza");
+    tmux->send_keys({"Enter"});
+    ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
+    start_drill();
+    tmux->send_keys({"C-z"});
+    ASSERT_TRUE(tmux->wait_for_text("Stopped", 5)) << tmux->capture();
+    EXPECT_TRUE(std::ifstream(folder.path() + "/drill_stopped").good()) << "the shell took the terminal first";
+    tmux->send_text("fg");
+    tmux->send_keys({"Enter"});
+    tmux->send_text("q");
+    tmux->send_keys({"Enter"});
+    expect_menu_back();
+    tmux->send_text("3");
+    ASSERT_TRUE(tmux->wait_for_text("Thank you for practising.")) << tmux->capture();
+    ASSERT_TRUE(tmux->wait_until_gone("Thank you for practising.")) << tmux->capture();
+    tmux->send_text("echo launcher ended with $?");
+    tmux->send_keys({"Enter"});
+    EXPECT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
+}
+
+// `kill %1` of a stopped job sends it SIGTERM and SIGCONT in the background: a drill, or
+// the launcher with its drill, ends there instead of stopping again to set the terminal.
+TEST_F(LauncherInTmux, AStoppedJobKilledFromTheShellEnds) {
+    script("shell", "PS1='shell> ' exec bash --norc --noprofile -i\n");
+    for (const char* program : {"./qu_seman", "./qu_lanza"}) {
+        SCOPED_TRACE(program);
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
+        ASSERT_TRUE(tmux->wait_for_text("shell>"));
+        tmux->send_text(program);
+        tmux->send_keys({"Enter"});
+        if (std::string(program) == "./qu_lanza") {
+            ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
+            start_drill();
+        }
+        ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS")) << tmux->capture();
+        tmux->send_keys({"C-z"});
+        ASSERT_TRUE(tmux->wait_for_text("Stopped", 5)) << tmux->capture();
+        tmux->send_text("kill %1; sleep 1; jobs");
+        tmux->send_keys({"Enter"});
+        EXPECT_TRUE(tmux->wait_for_text("Exit 143", 5)) << tmux->capture();
+    }
+}
+
 // `make run` of the source tree, on a suite folder of our own (-o build: nothing is built).
 TEST_F(LauncherInTmux, CtrlCInADrillUnderMakeRunIsNoInterruptOfMake) {
     std::string build = folder.make_folder("build");

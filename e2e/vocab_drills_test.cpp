@@ -3,10 +3,14 @@
 // with and without the launcher beside them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "testing/temp_folder.h"
@@ -167,6 +171,47 @@ TEST_F(VocabInTmux, TimedGenderPass) {
     ASSERT_TRUE(tmux->wait_for_text("<7>  Quit")) << tmux->capture();
     press({"q"}, "QUINTARO");
     EXPECT_EQ(tmux->wait_for_exit(10), 0);
+}
+
+// While the question cannot be seen (the size notice hides it, or Ctrl-Z has stopped the
+// drill) the countdown stands still, so no question runs out unseen; then it goes on.
+TEST_F(VocabInTmux, TheCountdownWaitsWhileTheQuestionCannotBeSeen) {
+    write("VOC01.DAT", "-the day,el di'a\r\n-the hand,la mano\r\n-the water,el agua\r\n");
+    write("shell", "#!/bin/sh\nPS1='shell> ' exec bash --norc --noprofile -i\n");
+    ::chmod((folder.path() + "/shell").c_str(), 0755);
+    link("qu_gener");
+    struct Case {
+        const char* name;
+        std::function<void(TmuxSession&)> hide, show;
+        const char* hidden_text;
+    } cases[] = {
+        {"too small", [](TmuxSession& t) { t.resize(70, 20); }, [](TmuxSession& t) { t.resize(80, 25); },
+         "at least 80 columns"},
+        {"stopped", [](TmuxSession& t) { t.send_keys({"C-z"}); },
+         [](TmuxSession& t) {
+             t.send_text("fg");
+             t.send_keys({"Enter"});
+         },
+         "Stopped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
+        ASSERT_TRUE(tmux->wait_for_text("shell>")) << tmux->capture();
+        tmux->send_text("./qu_gener");
+        press({"Enter"}, "<7>  Quit");
+        press({"Enter"}, "PRESS A KEY TO BEGIN");
+        press({"Space"}, "seconds left");
+        const std::string noun = inside(*tmux, 12);
+        c.hide(*tmux);
+        ASSERT_TRUE(tmux->wait_for_text(c.hidden_text)) << tmux->capture();
+        std::this_thread::sleep_for(std::chrono::seconds(6));  // longer than a question and its answer
+        c.show(*tmux);
+        ASSERT_TRUE(tmux->wait_for_text("seconds left")) << tmux->capture();
+        EXPECT_EQ(inside(*tmux, 12), noun) << tmux->capture();
+        EXPECT_NE(tmux->capture().find("Wrong:   0"), std::string::npos) << tmux->capture();
+        EXPECT_TRUE(tmux->wait_for_text("Time's up!", 6)) << tmux->capture();
+    }
 }
 
 }  // namespace

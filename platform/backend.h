@@ -30,6 +30,7 @@ public:
     // typed, without showing.
     virtual void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
                       bool until_key) = 0;
+    // The program's clock; a backend may hold it still while the program cannot be seen.
     virtual Centis monotonic_now() = 0;
     virtual LocalTime local_time() = 0;
 

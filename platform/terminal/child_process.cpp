@@ -65,9 +65,10 @@ int open_launcher_pipe(Pipe& pipe) {
     return err;
 }
 
-// Waits for the child's end. A SIGCONT noted meanwhile means we were stopped with it
-// (Ctrl-Z) and are going on: it goes on too. A child stopped while we were not is
-// stopped on its own: we stop as well, so the shell takes the terminal back.
+// Waits for the child's end. A SIGCONT noted meanwhile means we were stopped and are
+// going on: the child goes on too. When the child stops (Ctrl-Z reaches it as it reaches
+// us, and it stops once it has given the terminal back) we stop as well, so the shell
+// takes the terminal back only then.
 int wait_for_end(pid_t pid) {
     int status = 0;
     for (;;) {
@@ -79,7 +80,7 @@ int wait_for_end(pid_t pid) {
         if (waited < 0) return -1;  // not ours to wait for (SIGCHLD ignored): its end is unknown
         if (!WIFSTOPPED(status)) break;
         if (!take_continued()) {
-            ::raise(SIGTSTP);
+            stop_until_continued();
             take_continued();
         }
         ::kill(pid, SIGCONT);

@@ -22,10 +22,10 @@ int dos_error_for_start(int err);
 // The child also gets the read end of a pipe whose other end only this process holds,
 // named in launcher_pipe_variable: when this process ends, however it ends, the child
 // sees the pipe close (launcher_pipe_from_environment). While it runs, SIGTERM and
-// SIGHUP sent to this process are passed on to it, and when it is stopped on its own
-// this process stops too (so a shell takes the terminal back) and continues it when it
-// is continued itself. Expects SIGTSTP at its default action and SIGCONT noted
-// (install_continue_handler) for that.
+// SIGHUP sent to this process are passed on to it, and when it stops this process
+// stops too (so a shell takes the terminal back) and continues it when it is continued
+// itself. Expects SIGTSTP ignored (a Ctrl-Z must not stop this process before the child
+// has put the terminal in order) and SIGCONT noted (install_continue_handler).
 ChildResult run_child_process(const std::string& path, const std::string& directory,
                               const std::vector<std::string>& settings = {});
 

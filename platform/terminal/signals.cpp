@@ -11,6 +11,7 @@ namespace {
 volatile std::sig_atomic_t ending_signal = 0;
 volatile std::sig_atomic_t forward_pid = 0;
 volatile std::sig_atomic_t continued = 0;
+volatile std::sig_atomic_t stop_requested = 0;
 
 struct CrashRestore {
     volatile std::sig_atomic_t armed = 0;
@@ -29,6 +30,8 @@ extern "C" void note_ending(int sig) {
 }
 
 extern "C" void note_continue(int) { continued = 1; }
+
+extern "C" void note_stop(int) { stop_requested = 1; }
 
 // Async-signal-safe calls only: put the terminal back, then let the signal's default
 // action end the program once the handler returns (SA_RESETHAND has reinstated it).
@@ -78,6 +81,20 @@ void install_ending_handlers(SignalActions& actions) {
 int pending_ending_signal() { return ending_signal; }
 
 void forward_endings_to(pid_t child) { forward_pid = child; }
+
+void install_stop_handler(SignalActions& actions) { actions.set({SIGTSTP}, note_stop); }
+
+bool take_stop_request() {
+    bool was = stop_requested != 0;
+    stop_requested = 0;
+    return was;
+}
+
+void stop_until_continued() {
+    SignalActions stop;
+    stop.set({SIGTSTP}, SIG_DFL);
+    ::raise(SIGTSTP);
+}
 
 void install_continue_handler(SignalActions& actions) { actions.set({SIGCONT}, note_continue); }
 

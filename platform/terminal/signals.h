@@ -40,6 +40,14 @@ int pending_ending_signal();
 // While a child runs, SIGTERM and SIGHUP are passed on to it as they arrive (0: none).
 void forward_endings_to(pid_t child);
 
+// Ctrl-Z (SIGTSTP) notes itself for take_stop_request instead of stopping the program at
+// once, so that the program can give the terminal back first.
+void install_stop_handler(SignalActions& actions);
+// True once after a SIGTSTP.
+bool take_stop_request();
+// Stops this process as Ctrl-Z would (a shell reports it "Stopped") until it is continued.
+void stop_until_continued();
+
 // Notes SIGCONT, so a wait for a child knows that this process was stopped and continued.
 void install_continue_handler(SignalActions& actions);
 // True once after a SIGCONT.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include <langinfo.h>
 #include <map>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -85,9 +87,25 @@ struct TerminalBackend::State {
     int bells_seen = 0;
     int empty_reads = 0;
     bool hung_up = false;
+    // Where the terminal is while the program does not hold it: back with the shell
+    // while stopped by Ctrl-Z, or with a child, the program's screen still showing.
+    enum class HandedOver { no, stopped, to_child } handed_over = HandedOver::no;
     std::map<std::uint8_t, short> pairs;
     short next_pair = 1;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    // The program's clock stands still while the size notice hides its screen or the
+    // program is stopped, so a countdown or a pause never runs out unseen: the time
+    // hidden so far, and since when the notice shows.
+    std::chrono::steady_clock::duration hidden{};
+    std::chrono::steady_clock::time_point hidden_since;
+
+    // Milliseconds of the program's clock.
+    long long elapsed_ms() const {
+        auto now = std::chrono::steady_clock::now();
+        auto visible = now - start - hidden;
+        if (too_small) visible -= now - hidden_since;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(visible).count();
+    }
     termios shell_modes{};
     SignalActions signals;
     Utf8Decoder decoder;
@@ -112,8 +130,9 @@ TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) {
 void TerminalBackend::take_terminal() {
     ::tcgetattr(STDIN_FILENO, &state_->shell_modes);
     state_->launcher_pipe = launcher_pipe_from_environment();
-    // Before ncurses starts, so that it leaves SIGINT and SIGTERM to us.
+    // Before ncurses starts, so that it leaves SIGINT, SIGTERM and SIGTSTP to us.
     install_ending_handlers(state_->signals);
+    install_stop_handler(state_->signals);
     state_->screen = newterm(nullptr, stdout, stdin);
     if (!state_->screen) {
         const char* term = std::getenv("TERM");
@@ -149,7 +168,18 @@ void TerminalBackend::shut_down(int, const std::string& message) {
     // Under the launcher the last screen stays until the launcher draws its menu, unless
     // a message must stay readable on the terminal's own screen or the launcher is gone.
     bool keep_screen = state_->launcher_pipe >= 0 && !state_->launcher_gone && message.empty();
-    end_curses(keep_screen);
+    // Ended while the terminal is handed over: its modes are the shell's already, and a
+    // process in the background (`kill %1` of a stopped job sends SIGTERM and SIGCONT)
+    // that set them would stop again. Only a screen kept for a child is left, and only
+    // from the foreground: in the background the child has left it when it stopped.
+    if (state_->handed_over == State::HandedOver::no) {
+        end_curses(keep_screen);
+    } else if (state_->handed_over == State::HandedOver::to_child &&
+               ::tcgetpgrp(STDOUT_FILENO) == ::getpgrp()) {
+        std::string leave = leave_sequence(keep_screen);
+        std::fwrite(leave.data(), 1, leave.size(), stdout);
+        std::fflush(stdout);
+    }
     disarm_crash_restore();
     state_->signals.restore();
 }
@@ -169,11 +199,26 @@ short TerminalBackend::colour_pair(std::uint8_t attribute) {
 
 void TerminalBackend::show_size_notice(int rows, int columns) {
     erase();
-    mvaddstr(0, 0, "Quintaro needs a terminal of at least 80 columns and 25 rows.");
-    mvaddstr(1, 0, ("This one has " + std::to_string(columns) + " columns and " +
-                    std::to_string(rows) + " rows: please make it larger.")
-                       .c_str());
-    move(2, 0);
+    // Each sentence wrapped between words, so that a narrow terminal still shows it whole.
+    const std::string sentences[] = {
+        "Quintaro needs a terminal of at least 80 columns and 25 rows.",
+        "This one has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
+            " rows: please make it larger.",
+    };
+    int row = 0;
+    for (const std::string& sentence : sentences) {
+        std::string line;
+        std::istringstream words(sentence);
+        for (std::string word; words >> word;) {
+            if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > columns) {
+                mvaddstr(row++, 0, line.c_str());
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        mvaddstr(row++, 0, line.c_str());
+    }
+    move(row < rows ? row : rows - 1, 0);
     refresh();
 }
 
@@ -181,11 +226,13 @@ void TerminalBackend::present(const TextScreen& screen) {
     int rows = 0, columns = 0;
     getmaxyx(stdscr, rows, columns);
     if (rows < screen_rows || columns < max_screen_columns) {
+        if (!state_->too_small) state_->hidden_since = std::chrono::steady_clock::now();
         state_->too_small = true;
         show_size_notice(rows, columns);
         return;
     }
     if (state_->too_small || state_->repaint) {
+        if (state_->too_small) state_->hidden += std::chrono::steady_clock::now() - state_->hidden_since;
         state_->too_small = false;
         state_->repaint = false;
         state_->shown_valid = false;
@@ -231,6 +278,22 @@ void TerminalBackend::check_signals() {
     if (int sig = pending_ending_signal()) throw ProgramEnd{128 + sig, {}};
 }
 
+void TerminalBackend::stop_if_asked(const TextScreen& screen) {
+    if (!take_stop_request()) return;
+    auto stopped_at = std::chrono::steady_clock::now();
+    // The shell gets its own screen and modes back while we are stopped.
+    def_prog_mode();
+    end_curses(false);
+    state_->handed_over = State::HandedOver::stopped;
+    stop_until_continued();
+    check_signals();
+    state_->handed_over = State::HandedOver::no;
+    reset_prog_mode();
+    if (!state_->too_small) state_->hidden += std::chrono::steady_clock::now() - stopped_at;
+    state_->repaint = true;
+    present(screen);
+}
+
 bool TerminalBackend::wait_for_input(int timeout_ms) {
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {state_->launcher_pipe, POLLIN, 0}};
     nfds_t count = state_->launcher_pipe >= 0 ? 2 : 1;
@@ -256,6 +319,7 @@ bool TerminalBackend::read_one(const TextScreen& screen, KeyBuffer& keys, int ti
     bool readable = false;
     if (ch == ERR && timeout_ms > 0 && (readable = wait_for_input(timeout_ms))) ch = getch();
     check_signals();
+    stop_if_asked(screen);
     if (ch == ERR) {
         // Readable, yet nothing to read: the terminal has hung up, or, again and again,
         // standard input is at its end.
@@ -298,10 +362,8 @@ void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optio
         if (until_key && !keys.empty()) return;
         int timeout_ms = 1000;  // waking once a second costs nothing and bounds any surprise
         if (deadline) {
-            auto now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::steady_clock::now() - state_->start)
-                              .count();
-            auto left = *deadline * 10 - now_ms;
+            // While the size notice shows, the clock stands still and so does the deadline.
+            auto left = *deadline * 10 - state_->elapsed_ms();
             if (left <= 0) return;
             if (left < timeout_ms) timeout_ms = static_cast<int>(left);
         }
@@ -309,12 +371,7 @@ void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optio
     }
 }
 
-Centis TerminalBackend::monotonic_now() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 state_->start)
-               .count() /
-           10;
-}
+Centis TerminalBackend::monotonic_now() { return state_->elapsed_ms() / 10; }
 
 LocalTime TerminalBackend::local_time() {
     auto now = std::chrono::system_clock::now();
@@ -334,22 +391,23 @@ ChildResult TerminalBackend::run_child(const TextScreen& screen, const std::stri
     std::uint8_t attribute = screen.attribute();
     def_prog_mode();
     end_curses(true);
+    state_->handed_over = State::HandedOver::to_child;
     ChildResult result;
     {
-        // While the child runs it owns the terminal: Ctrl-C and Ctrl-\ are its business,
-        // Ctrl-Z stops us with it, and a SIGCONT tells us we were stopped.
+        // While the child runs it owns the terminal: Ctrl-C, Ctrl-\ and Ctrl-Z are its
+        // business (we stop once it has stopped), and a SIGCONT tells us we were stopped.
         SignalActions while_child_runs;
-        while_child_runs.set({SIGINT, SIGQUIT}, SIG_IGN);
-        while_child_runs.set({SIGTSTP}, SIG_DFL);
+        while_child_runs.set({SIGINT, SIGQUIT, SIGTSTP}, SIG_IGN);
         install_continue_handler(while_child_runs);
         // The drill starts in the launcher's current colours.
         std::string colours = std::string(start_colours_variable) + "=" + start_colours_text(attribute);
         result = run_child_process(path, directory, {colours});
     }
-    reset_prog_mode();
-    state_->repaint = true;
     // A SIGTERM or SIGHUP passed on to the drill ends us too, now that it has ended.
     check_signals();
+    state_->handed_over = State::HandedOver::no;
+    reset_prog_mode();
+    state_->repaint = true;
     return result;
 }
 

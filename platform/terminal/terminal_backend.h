@@ -37,6 +37,9 @@ private:
     // program when the terminal hangs up or the launcher that started us has ended.
     bool wait_for_input(int timeout_ms);
     void check_signals();
+    // After a Ctrl-Z: gives the terminal back, stops until continued, and shows the
+    // screen again; the program's clock does not run meanwhile.
+    void stop_if_asked(const TextScreen& screen);
     short colour_pair(std::uint8_t attribute);
 
     struct State;
