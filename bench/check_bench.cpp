@@ -49,12 +49,8 @@ void line(const char* measure, double value, const char* target) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto suite = qu::bench::suite_folder_argument(argc, argv);
-    if (!suite) {
-        std::fprintf(stderr, "no suite folder: run make first\n");
-        return 1;
-    }
-    const std::string& folder = *suite;
+    const std::string suite = qu::bench::suite_folder_argument(argc, argv);
+    const std::string& folder = suite;
     const std::string program = folder + "/qu_check";
 
     char scratch[] = "/tmp/quintaro-check-bench-XXXXXX";

@@ -89,12 +89,8 @@ bool have_dialog() { return std::system("command -v dialog >/dev/null 2>&1") == 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<std::string> suite = suite_folder_argument(argc, argv);
-    if (!suite) {
-        std::fprintf(stderr, "no suite folder: run make first\n");
-        return 1;
-    }
-    std::string program = *suite + "/qu_seman";
+    const std::string suite = suite_folder_argument(argc, argv);
+    std::string program = suite + "/qu_seman";
     char folder[] = "/tmp/quintaro-bench-XXXXXX";
     if (!mkdtemp(folder)) return 1;
     std::string directory = folder;

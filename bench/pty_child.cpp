@@ -11,9 +11,12 @@
 
 namespace qu::bench {
 
-std::optional<std::string> suite_folder_argument(int argc, char** argv) {
+std::string suite_folder_argument(int argc, char** argv) {
     char resolved[4096];
-    if (!realpath(argc > 1 ? argv[1] : "build/suite", resolved)) return std::nullopt;
+    if (!realpath(argc > 1 ? argv[1] : "build/suite", resolved)) {
+        std::fprintf(stderr, "no suite folder: run make first\n");
+        std::exit(1);
+    }
     return std::string(resolved);
 }
 

@@ -19,9 +19,9 @@ struct Child {
     Clock::time_point started;
 };
 
-// The suite folder named by the first argument (build/suite without one), as a full path;
-// nothing when there is no such folder.
-std::optional<std::string> suite_folder_argument(int argc, char** argv);
+// The suite folder named by the first argument (build/suite without one), as a full path.
+// Without such a folder the benchmark ends here, asking for a build first.
+std::string suite_folder_argument(int argc, char** argv);
 
 Child start(const std::vector<std::string>& argv, const std::string& directory);
 // Reads until nothing has come for `quiet_ms`; returns the bytes and the moment of the last one.

@@ -206,12 +206,8 @@ std::string fixed(double value, const char* unit, int decimals = 1) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<std::string> suite = suite_folder_argument(argc, argv);
-    if (!suite) {
-        std::fprintf(stderr, "no suite folder: run make first\n");
-        return 1;
-    }
-    const std::string& folder = *suite;
+    const std::string suite = suite_folder_argument(argc, argv);
+    const std::string& folder = suite;
     char generated[] = "/tmp/quintaro-verbs-XXXXXX";
     if (!mkdtemp(generated)) return 1;
     const std::string generated_file = std::string(generated) + "/QCJ01.DAT";

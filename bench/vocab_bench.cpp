@@ -124,12 +124,8 @@ void line(const char* measure, double value, const char* unit, const char* targe
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<std::string> suite = suite_folder_argument(argc, argv);
-    if (!suite) {
-        std::fprintf(stderr, "no suite folder: run make first\n");
-        return 1;
-    }
-    const std::string& folder = *suite;
+    const std::string suite = suite_folder_argument(argc, argv);
+    const std::string& folder = suite;
     std::printf("QU_PALAB and QU_GENER in an 80x25 pseudo-terminal, shipped data\n\n");
     std::printf("%-52s %12s %10s\n", "measure", "value", "target");
     for (const char* name : {"qu_palab", "qu_gener"}) {

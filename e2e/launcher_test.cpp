@@ -88,6 +88,15 @@ struct LauncherInTmux : ::testing::Test {
         EXPECT_EQ(screen.find("SPANISH DAYS"), std::string::npos) << screen;
         EXPECT_EQ(screen.find("Start Quiz"), std::string::npos) << screen;
     }
+    // Quits the launcher from its menu, past the credits, and asks the shell for its exit code.
+    void quit_to_shell_with_exit_code_zero() {
+        tmux->send_text("3");
+        ASSERT_TRUE(tmux->wait_for_text("Thank you for practising.")) << tmux->capture();
+        ASSERT_TRUE(tmux->wait_until_gone("Thank you for practising.")) << tmux->capture();
+        tmux->send_text("echo launcher ended with $?");
+        tmux->send_keys({"Enter"});
+        EXPECT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
+    }
     // Waits for `wanted` and fails when `unwanted` shows on any screen before it.
     void expect_before(const std::string& wanted, const std::string& unwanted, double timeout_seconds = 10) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout_seconds);
@@ -276,12 +285,7 @@ TEST_F(LauncherInTmux, ADrillStoppedOnItsOwnGivesTheShellTheTerminal) {
     ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS")) << tmux->capture();
     tmux->send_text("3");
     ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
-    tmux->send_text("3");
-    ASSERT_TRUE(tmux->wait_for_text("Thank you for practising.")) << tmux->capture();
-    ASSERT_TRUE(tmux->wait_until_gone("Thank you for practising.")) << tmux->capture();
-    tmux->send_text("echo launcher ended with $?");
-    tmux->send_keys({"Enter"});
-    EXPECT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
+    quit_to_shell_with_exit_code_zero();
 }
 
 // Ctrl-Z reaches the launcher and its drill at once. The launcher stops only after the
@@ -311,12 +315,7 @@ TEST_F(LauncherInTmux, CtrlZStopsTheLauncherOnlyOnceItsDrillHasStopped) {
     tmux->send_text("q");
     tmux->send_keys({"Enter"});
     expect_menu_back();
-    tmux->send_text("3");
-    ASSERT_TRUE(tmux->wait_for_text("Thank you for practising.")) << tmux->capture();
-    ASSERT_TRUE(tmux->wait_until_gone("Thank you for practising.")) << tmux->capture();
-    tmux->send_text("echo launcher ended with $?");
-    tmux->send_keys({"Enter"});
-    EXPECT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
+    quit_to_shell_with_exit_code_zero();
 }
 
 // `kill %1` of a stopped job sends it SIGTERM and SIGCONT in the background: a drill, or
