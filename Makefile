@@ -35,7 +35,7 @@ check-data: build
 
 # The benchmark is not part of the default build: it needs a pseudo-terminal (pty.h).
 bench: build
-	@bash scripts/ensure-deps.sh bench
+	@bash scripts/ensure-deps.sh bench || echo "Going on without dialog: the benchmark gives no comparison figures."
 	cmake --build $(BUILD) -j $(JOBS) --target quintaro_bench quintaro_countdown_bench countdown_probe quintaro_vocab_bench quintaro_verbs_bench quintaro_check_bench
 	$(BUILD)/bench/quintaro_bench $(BUILD)/suite
 	$(BUILD)/bench/quintaro_countdown_bench $(BUILD)/bench/countdown_probe
