@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "console/screen_kit.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
