@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/accent.h"
+#include "console/drill_kit.h"
 #include "console/screen_kit.h"
 #include "platform/keys.h"
 
@@ -62,7 +63,7 @@ int choose_tenses(Platform& p, WordDrill drill, TenseSet& tenses) {
                 pause_seconds(p, 1.0);
             }
             break;
-        } else if (k == key::enter || k == 'q' || k == 'Q' || k == '\\') {
+        } else if (k == key::enter || is_quit_key(static_cast<char>(k))) {
             break;
         }
     }
