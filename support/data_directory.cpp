@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/choice_list.h"
+#include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
 #include "platform/keys.h"
@@ -27,7 +28,7 @@ std::optional<char> drive_answer(const MenuChoice& choice, int offered, char ent
     if (choice.size() != 1) return std::nullopt;
     char c = choice.front();
     int quit_digit = '0' + offered + 1;
-    if (c == 'Q' || c == 'q' || c == '\\' || c == '5' || c == quit_digit) return quit_answer;
+    if (is_quit_key(c) || c == '5' || c == quit_digit) return quit_answer;
     for (int i = 0; i < offered; ++i) {
         char letter = static_cast<char>('A' + i);
         if (c == '1' + i || c == letter || c == letter - 'A' + 'a') return letter;
@@ -124,7 +125,7 @@ bool no_data_files_dialog(Platform& p, DataFileList& list, DirectoryStack& stack
             panel_menu(p, "There are no data files here.  Do you want to:", items);
             answer = read_answer_line(p, 1);
             if (answer.empty()) answer = "1";
-            if (answer == "1" || answer == "2" || answer == "\\" || answer == "Q" || answer == "q") break;
+            if (answer == "1" || answer == "2" || is_quit_answer(answer)) break;
         }
         if (answer != "1") return false;
         choose_data_directory(p, stack);
