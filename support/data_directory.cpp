@@ -69,13 +69,9 @@ std::string subdirectory_path(Platform& p, char drive) {
 }  // namespace
 
 int count_drives(Platform& p) {
-    int remembered = p.files.current_drive();
-    // Selecting a drive that does not exist leaves the current one, so the last drive
-    // that stays current is the highest that exists.
-    for (int drive = 0; drive < drive_count; ++drive) p.files.select_drive(drive);
-    int highest = p.files.current_drive();
-    p.files.select_drive(remembered);
-    return highest + 1;
+    for (int drive = drive_count - 1; drive > 0; --drive)
+        if (p.files.drive_exists(drive)) return drive + 1;
+    return 1;
 }
 
 void choose_data_directory(Platform& p, DirectoryStack& stack) {
