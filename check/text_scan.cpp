@@ -7,8 +7,6 @@
 namespace qu::check {
 namespace {
 
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-
 bool is_control(unsigned char ch) {
     return (ch < 32 && ch != '\t' && ch != '\n' && ch != '\r' && ch != end_of_file_mark) || ch == 127;
 }

@@ -5,7 +5,6 @@
 namespace qu {
 namespace {
 
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr char end_of_text = 26;  // Ctrl-Z
 
 bool is_utf8_with_multibyte(std::string_view text) {

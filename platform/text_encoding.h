@@ -11,6 +11,9 @@ namespace qu {
 
 enum class TextEncoding { cp437, utf8 };
 
+// The bytes a UTF-8 file may begin with to say what it is.
+inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 // UTF-8 when `bytes` start with a byte-order mark, or when the text before the first
 // Ctrl-Z (the part a program reads) is valid UTF-8 holding at least one multi-byte
 // sequence; code page 437 otherwise.
