@@ -41,7 +41,6 @@ void choose_range(Platform& p, VocabDrill& state) {
 
 void change_directory(Platform& p, VocabDrill& state) {
     choose_data_directory(p, state.directories);
-    clear_data_files(p, state.files);
     find_data_files(p, vocab_files, state.files);
     take_new_file_list(p, state);
 }
