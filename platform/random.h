@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -24,5 +25,17 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+// Mixes `items` in place: as many exchanges of two positions drawn at random as there are
+// items (a position drawn twice stays as it is).
+template <typename Items>
+void shuffle_by_exchanges(Items& items, Random& random) {
+    const int n = static_cast<int>(items.size());
+    for (int i = 0; i < n; ++i) {
+        const int a = random.below(n);
+        const int b = random.below(n);
+        if (a != b) std::swap(items[static_cast<std::size_t>(a)], items[static_cast<std::size_t>(b)]);
+    }
+}
 
 }  // namespace qu

@@ -25,15 +25,6 @@ void read_into_pool(Platform& p, VerbPool& pool, const DataFileEntry& entry) {
     }
 }
 
-void shuffle_pool(VerbPool& pool, Random& random) {
-    const int count = pool.count();
-    for (int i = 0; i < count; ++i) {
-        const int a = random.below(count);
-        const int b = random.below(count);
-        std::swap(pool.slots[a], pool.slots[b]);
-    }
-}
-
 bool table_full(const QuestionTable& table, const QuestionRequest& request) {
     return static_cast<int>(table.size()) >= std::min(request.test_length, max_test_questions);
 }
@@ -110,13 +101,13 @@ void load_verb_file(Platform& p, VerbPool& pool, Random& random, QuestionTable& 
         read_into_pool(p, pool, entry);
         file_read = true;
     }
-    shuffle_pool(pool, random);
+    shuffle_by_exchanges(pool.slots, random);
     drain_pool(p, pool, table, request);
     // The verbs left from an earlier test may not fit this test's level or tenses; then
     // the file skipped above still gives its verbs.
     if (!file_read && !table_full(table, request)) {
         read_into_pool(p, pool, entry);
-        shuffle_pool(pool, random);
+        shuffle_by_exchanges(pool.slots, random);
         drain_pool(p, pool, table, request);
     }
 }

@@ -28,24 +28,13 @@ void add_file_to_pool(Platform& p, WordPool& pool, const ReaderOptions& options,
     }
 }
 
-// As many exchanges of two words drawn at random as the pool holds; the words keep their
-// places, their contents move.
-void shuffle_pool(WordPool& pool, Random& random) {
-    const int n = pool.count();
-    for (int i = 0; i < n; ++i) {
-        int a = random.below(n);
-        int b = random.below(n);
-        if (a != b) std::swap(pool.words[static_cast<std::size_t>(a)], pool.words[static_cast<std::size_t>(b)]);
-    }
-}
-
 }  // namespace
 
 void read_vocab_file(Platform& p, WordPool& pool, const ReaderOptions& options, Random& random,
                      const DataFileEntry& entry, WordTable& table, int test_length) {
     const int wanted = std::min(test_length, word_table_capacity);
     if (pool.count() + table.count < wanted) add_file_to_pool(p, pool, options, entry);
-    shuffle_pool(pool, random);
+    shuffle_by_exchanges(pool.words, random);
     while (table.count < wanted && !pool.words.empty()) {
         table.at(++table.count) = std::move(pool.words.front());
         pool.words.pop_front();
