@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "console/accent.h"
 #include "console/screen_kit.h"
 #include "platform/text_screen.h"
 
@@ -41,6 +42,27 @@ Countdown make_countdown(int answer_centis) {
 }
 
 }  // namespace
+
+bool is_pause_key(std::uint8_t key) { return key == 'p' || key == 'P' || key == ' '; }
+
+std::uint8_t last_key_typed_ahead(Platform& p, std::uint8_t answer) {
+    std::uint8_t key = answer;
+    while (p.key_pressed()) key = p.read_key();
+    return key;
+}
+
+void pause_until_key(Platform& p, int row) {
+    center_line(p, "PRESS A KEY TO RESUME", row);
+    p.read_key();
+    clear_row(p, row);
+    pause_seconds(p, 0.5);
+}
+
+std::string timed_feedback_opening(bool is_right, std::uint8_t key) {
+    if (is_right) return std::string(1, cp::inverted_exclamation) + "Si'!   ";
+    if (key == 0) return "Time's up!  Answer:   ";
+    return std::string(1, cp::inverted_exclamation) + "No!    > ";
+}
 
 std::string splice_text(std::string_view base, std::string_view piece, int position) {
     const std::size_t before = static_cast<std::size_t>(std::max(position, 1) - 1);

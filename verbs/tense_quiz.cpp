@@ -1,6 +1,5 @@
 #include "verbs/tense_quiz.h"
 
-#include "console/accent.h"
 #include "console/choice_list.h"
 #include "console/drill_kit.h"
 #include "console/screen_kit.h"
@@ -9,8 +8,6 @@
 
 namespace qu {
 namespace {
-
-bool is_pause_key(std::uint8_t k) { return k == 'p' || k == 'P' || k == ' '; }
 
 // The start screen; any key begins, and keys typed with it are dropped.
 void show_start_screen(Platform& p, const std::string& responses) {
@@ -24,27 +21,7 @@ void show_start_screen(Platform& p, const std::string& responses) {
 }
 
 std::string feedback(const VerbQuestion& question, std::uint8_t key, bool is_right) {
-    std::string message;
-    if (is_right)
-        message = std::string(1, cp::inverted_exclamation) + "Si'!   ";
-    else if (key == 0)
-        message = "Time's up!  Answer:   ";
-    else
-        message = std::string(1, cp::inverted_exclamation) + "No!    > ";
-    return message + question.form + " es " + tense_names[question.tense];
-}
-
-// The last key typed during the feedback, if any, or `key`.
-std::uint8_t last_key_typed(Platform& p, std::uint8_t key) {
-    while (p.key_pressed()) key = p.read_key();
-    return key;
-}
-
-void pause_until_key(Platform& p) {
-    center_line(p, "PRESS A KEY TO RESUME", 14);
-    p.read_key();
-    clear_row(p, 14);
-    pause_seconds(p, 0.5);
+    return timed_feedback_opening(is_right, key) + question.form + " es " + tense_names[question.tense];
 }
 
 }  // namespace
@@ -99,7 +76,7 @@ void tense_quiz(Platform& p, Random& random, QuestionTable& table, const TenseSe
         center_line(p, message, 12);
         show_score(p, timed_drill_score_row, left - 1, right, wrong);
         pause_seconds(p, 1.0);
-        if (is_pause_key(last_key_typed(p, key))) pause_until_key(p);
+        if (is_pause_key(last_key_typed_ahead(p, key))) pause_until_key(p, 14);
         center_line(p, std::string(message.size() + 1, ' '), 12);
     }
     center_line(p, "\a", 23);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "console/accent.h"
 #include "console/choice_list.h"
 #include "console/drill_kit.h"
 #include "console/screen_kit.h"
@@ -14,8 +13,6 @@ namespace qu {
 namespace {
 
 constexpr int message_row = 14;
-
-bool is_pause_key(std::uint8_t key) { return key == 'p' || key == 'P' || key == ' '; }
 
 void show_introduction(Platform& p) {
     p.screen.clear();
@@ -29,21 +26,8 @@ void show_introduction(Platform& p) {
 }
 
 std::string feedback(std::uint8_t key, const NounGender& expected, const std::string& spanish) {
-    std::string message;
-    if (key == static_cast<std::uint8_t>(expected.gender))
-        message = cp::inverted_exclamation + std::string("Si'!   ");
-    else if (key == 0)
-        message = "Time's up!  Answer:   ";
-    else
-        message = cp::inverted_exclamation + std::string("No!    > ");
-    return message + spanish + (expected.gender == feminine ? " es femenino" : " es masculino");
-}
-
-// The last key typed while the feedback stood, or `answer` when none was.
-std::uint8_t last_key_typed_ahead(Platform& p, std::uint8_t answer) {
-    std::uint8_t key = answer;
-    while (p.key_pressed()) key = p.read_key();
-    return key;
+    return timed_feedback_opening(key == static_cast<std::uint8_t>(expected.gender), key) + spanish +
+           (expected.gender == feminine ? " es femenino" : " es masculino");
 }
 
 }  // namespace
@@ -86,12 +70,7 @@ void noun_gender_quiz(Platform& p, Random& random, ItemStatuses& status, const W
         center_line(p, message, message_row);
         show_score(p, timed_drill_score_row, i - 1, right, wrong);
         pause_seconds(p, 1.0);
-        if (is_pause_key(last_key_typed_ahead(p, key))) {
-            center_line(p, "PRESS A KEY TO RESUME", 16);
-            p.read_key();
-            clear_row(p, 16);
-            pause_seconds(p, 0.5);
-        }
+        if (is_pause_key(last_key_typed_ahead(p, key))) pause_until_key(p, 16);
         center_line(p, std::string(message.size() + 1, ' '), message_row);
     }
     center_line(p, "\a", 23);
