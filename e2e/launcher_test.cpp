@@ -77,6 +77,14 @@ struct LauncherInTmux : ::testing::Test {
         tmux = std::make_unique<TmuxSession>(folder.path() + "/" + program, folder.path());
         ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
     }
+    // An interactive shell in the folder, `command` typed at its prompt.
+    void type_in_shell(const std::string& command) {
+        script("shell", "PS1='shell> ' exec bash --norc --noprofile -i\n");
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
+        ASSERT_TRUE(tmux->wait_for_text("shell>"));
+        tmux->send_text(command);
+        tmux->send_keys({"Enter"});
+    }
     void start_drill() {
         tmux->send_keys({"Enter"});
         ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS")) << tmux->capture();
@@ -268,11 +276,7 @@ TEST_F(LauncherInTmux, ADrillEndsWhenItsLauncherIsKilled) {
 // A drill stopped on its own stops the launcher too, so the shell has the terminal;
 // fg continues both.
 TEST_F(LauncherInTmux, ADrillStoppedOnItsOwnGivesTheShellTheTerminal) {
-    script("shell", "PS1='shell> ' exec bash --norc --noprofile -i\n");
-    tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
-    ASSERT_TRUE(tmux->wait_for_text("shell>"));
-    tmux->send_text("./qu_lanza");
-    tmux->send_keys({"Enter"});
+    type_in_shell("./qu_lanza");
     ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
     start_drill();
     int launcher = child_of(tmux->pane_pid());
@@ -300,11 +304,7 @@ TEST_F(LauncherInTmux, CtrlZStopsTheLauncherOnlyOnceItsDrillHasStopped) {
         "echo 'SPANISH DAYS'\n"
         "while :; do read -r -t 0.1 line; [ \"$line\" = q ] && exit 0; done\n");
     ::chmod(drill.c_str(), 0755);
-    script("shell", "PS1='shell> ' exec bash --norc --noprofile -i\n");
-    tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
-    ASSERT_TRUE(tmux->wait_for_text("shell>"));
-    tmux->send_text("./qu_lanza");
-    tmux->send_keys({"Enter"});
+    type_in_shell("./qu_lanza");
     ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
     start_drill();
     tmux->send_keys({"C-z"});
@@ -321,13 +321,9 @@ TEST_F(LauncherInTmux, CtrlZStopsTheLauncherOnlyOnceItsDrillHasStopped) {
 // `kill %1` of a stopped job sends it SIGTERM and SIGCONT in the background: a drill, or
 // the launcher with its drill, ends there instead of stopping again to set the terminal.
 TEST_F(LauncherInTmux, AStoppedJobKilledFromTheShellEnds) {
-    script("shell", "PS1='shell> ' exec bash --norc --noprofile -i\n");
     for (const char* program : {"./qu_seman", "./qu_lanza"}) {
         SCOPED_TRACE(program);
-        tmux = std::make_unique<TmuxSession>(folder.path() + "/shell", folder.path());
-        ASSERT_TRUE(tmux->wait_for_text("shell>"));
-        tmux->send_text(program);
-        tmux->send_keys({"Enter"});
+        type_in_shell(program);
         if (std::string(program) == "./qu_lanza") {
             ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
             start_drill();
