@@ -1,11 +1,10 @@
 #include "platform/text_encoding.h"
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 
 namespace qu {
 namespace {
-
-constexpr char end_of_text = 26;  // Ctrl-Z
 
 bool is_utf8_with_multibyte(std::string_view text) {
     bool multibyte = false;
@@ -25,7 +24,7 @@ bool is_utf8_with_multibyte(std::string_view text) {
 
 TextEncoding detect_text_encoding(std::string_view bytes) {
     if (bytes.starts_with(byte_order_mark)) return TextEncoding::utf8;
-    return is_utf8_with_multibyte(bytes.substr(0, bytes.find(end_of_text))) ? TextEncoding::utf8
+    return is_utf8_with_multibyte(bytes.substr(0, bytes.find(static_cast<char>(end_of_file_mark)))) ? TextEncoding::utf8
                                                                             : TextEncoding::cp437;
 }
 

@@ -4,9 +4,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "platform/terminal/child_process.h"
 #include "testing/temp_folder.h"
@@ -18,7 +18,7 @@ using testing::TempFolder;
 
 std::string script(const TempFolder& folder, const std::string& name, const std::string& body) {
     std::string path = folder.write_file(name, "#!/bin/sh\n" + body);
-    ::chmod(path.c_str(), 0755);
+    std::filesystem::permissions(path, std::filesystem::perms(0755));
     return path;
 }
 
@@ -32,10 +32,10 @@ std::string contents(const std::string& path) {
 TEST(ChildProcess, AFailedStartGivesItsDosError) {
     TempFolder folder;
     std::string not_executable = folder.write_file("plain", "#!/bin/sh\nexit 0\n");
-    ::chmod(not_executable.c_str(), 0644);
+    std::filesystem::permissions(not_executable, std::filesystem::perms(0644));
     // No #! line: the system cannot run it, and we never hand it to a shell.
     std::string not_a_program = folder.write_file("junk", "echo started\n");
-    ::chmod(not_a_program.c_str(), 0755);
+    std::filesystem::permissions(not_a_program, std::filesystem::perms(0755));
     folder.make_folder("folder");
     struct Case {
         const char* what;
