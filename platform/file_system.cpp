@@ -56,6 +56,16 @@ std::optional<std::string> find_entry(const std::string& folder, const std::stri
     return native::join(folder, *best);
 }
 
+// The DOS form "X:\path" of the native `folder`, which lies at or under `root`, the root
+// of `drive`.
+std::string dos_path_on(int drive, const std::string& root, const std::string& folder) {
+    std::string below_root;
+    if (folder != root) below_root = folder.substr(root == "/" ? 1 : root.size() + 1);
+    for (char& c : below_root)
+        if (c == '/') c = '\\';
+    return std::string(1, static_cast<char>('A' + drive)) + ":\\" + below_root;
+}
+
 }  // namespace
 
 FileSystem::FileSystem(std::string current_directory) {
@@ -79,12 +89,25 @@ void FileSystem::select_drive(int drive) {
 std::optional<std::string> FileSystem::drive_directory(char letter) const {
     if (!is_letter(letter) || !drive_exists(drive_number(letter))) return std::nullopt;
     const Drive& drive = *drives_[drive_number(letter)];
-    std::string below_root;
-    if (drive.current != drive.root)
-        below_root = drive.current.substr(drive.root == "/" ? 1 : drive.root.size() + 1);
-    for (char& c : below_root)
-        if (c == '/') c = '\\';
-    return std::string(1, static_cast<char>('A' + drive_number(letter))) + ":\\" + below_root;
+    return dos_path_on(drive_number(letter), drive.root, drive.current);
+}
+
+void FileSystem::set_home_folder(std::string folder) { home_ = folder.empty() ? folder : trimmed_folder(std::move(folder)); }
+
+std::optional<std::string> FileSystem::home_directory() const {
+    if (home_.empty()) return std::nullopt;
+    auto holds_home = [&](int drive) {
+        if (!drive_exists(drive)) return false;
+        const std::string& root = drives_[drive]->root;
+        return root == "/" || home_ == root || home_.starts_with(root + "/");
+    };
+    int drive = 2;
+    if (!holds_home(drive)) {
+        drive = 0;
+        while (drive < drive_count && !holds_home(drive)) ++drive;
+        if (drive == drive_count) return std::nullopt;
+    }
+    return dos_path_on(drive, drives_[drive]->root, home_);
 }
 
 std::string FileSystem::dos_directory() const {

@@ -48,6 +48,12 @@ public:
     // makes that drive current. False, and nothing changed, when it is not a directory.
     bool change_directory(const std::string& dos_path);
 
+    // The home folder that "~" stands for at the start of a typed path (native, absolute).
+    void set_home_folder(std::string folder);
+    // The home folder as "X:\path", on the first drive whose root holds it, C: before the
+    // others; nothing when no home folder is known or no drive holds it.
+    std::optional<std::string> home_directory() const;
+
     // The native folder that is current (children start in it).
     const std::string& current_directory() const;
     // Sets the current drive's directory to the native folder `directory`, which lies
@@ -83,6 +89,7 @@ private:
 
     std::array<std::optional<Drive>, drive_count> drives_;
     int current_drive_ = 2;
+    std::string home_;
 };
 
 // A text file read by line or by character, with Ctrl-Z (26) as its end. The first read

@@ -56,12 +56,25 @@ std::optional<char> drive_menu(Platform& p, char entry_drive) {
     }
 }
 
-// The subdirectory typed on the chosen drive; always from the drive's root.
+// "~", "~\..." or "~/...": the home folder, wherever it lies, and what follows it.
+std::optional<std::string> home_path(Platform& p, const std::string& answer) {
+    if (answer.empty() || answer.front() != '~') return std::nullopt;
+    if (answer.size() > 1 && answer[1] != '\\' && answer[1] != '/') return std::nullopt;
+    auto home = p.files.home_directory();
+    if (!home) return std::nullopt;
+    std::string rest = answer.substr(1);
+    if (!rest.empty() && home->back() == '\\') rest.erase(0, 1);
+    return *home + rest;
+}
+
+// The subdirectory typed on the chosen drive; from the drive's root, or from the home
+// folder for "~".
 std::string subdirectory_path(Platform& p, char drive) {
     open_split_screen(p);
     center_line(p, "Enter subdirectory of data files:", 8);
     center_line(p, "(Press Return for root subdirectory)", 10);
     std::string answer = read_answer_line(p, static_cast<int>(data_file_field_capacity));
+    if (auto home = home_path(p, answer)) return *home;
     std::string path = std::string(1, drive) + ":";
     return !answer.empty() && answer.front() == '\\' ? path + answer : path + "\\" + answer;
 }
@@ -101,6 +114,13 @@ void choose_data_directory(Platform& p, DirectoryStack& stack) {
             stack.push_back(*directory);
         }
         std::string path = subdirectory_path(p, *drive);
+        if (path.front() != last_read.front()) {
+            // "~" led to another drive: its directory too is restored at the end.
+            if (auto directory = p.files.drive_directory(path.front())) {
+                last_read = *directory;
+                stack.push_back(*directory);
+            }
+        }
         if (p.files.change_directory(path)) {
             p.screen.clear();
             return;

@@ -4,10 +4,20 @@
 #include <memory>
 #include <unistd.h>
 
+#include "platform/list_folders.h"
 #include "platform/terminal/start_colours.h"
 #include "platform/terminal/terminal_backend.h"
 
 namespace qu {
+
+void map_list_drives(FileSystem& files) {
+    // A: and B: are mapped whether or not their folders exist: a drive whose folder is
+    // missing when the learner picks it is reported as not available, and one made while
+    // the drill runs can be entered.
+    if (std::string own = own_lists_folder(); !own.empty()) files.map_drive('A', own);
+    if (std::string shipped = shipped_lists_folder(); !shipped.empty()) files.map_drive('B', shipped);
+    files.set_home_folder(home_folder());
+}
 
 int run_on_terminal(const std::function<void(Platform&)>& program) {
     std::unique_ptr<TerminalBackend> backend;
@@ -20,6 +30,7 @@ int run_on_terminal(const std::function<void(Platform&)>& program) {
     char folder[4096];
     std::string directory = ::getcwd(folder, sizeof folder) ? folder : ".";
     Platform platform(*backend, directory, start_colours_from_environment());
+    map_list_drives(platform.files);
     return run_program(platform, program);
 }
 
