@@ -182,7 +182,7 @@ TEST_F(InstalledSuite, UnknownDrillNamesAreRefusedWithExitCode2) {
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         Outcome outcome = run(argv);
         EXPECT_EQ(outcome.exit_code, 2) << arguments[0];
-        EXPECT_NE(outcome.output.find("Usage: quintaro [DRILL]"), std::string::npos) << outcome.output;
+        EXPECT_NE(outcome.output.find("Usage: quintaro [--lists DIR] [DRILL]"), std::string::npos) << outcome.output;
         if (arguments.size() == 1) {
             std::string message = "quintaro: no drill is called \"" + arguments[0] + "\".";
             EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
@@ -191,6 +191,50 @@ TEST_F(InstalledSuite, UnknownDrillNamesAreRefusedWithExitCode2) {
     Outcome help = run({quintaro(), "--help"});
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_NE(help.output.find("calendario"), std::string::npos) << help.output;
+}
+
+// --lists DIR, relative to where quintaro is typed: the drill reads DIR's lists alone.
+TEST_F(InstalledSuite, QuintaroListsStartsTheDrillInThatFolder) {
+    if (!built("qu_palab")) GTEST_SKIP() << "qu_palab is not built";
+    elsewhere.make_folder("empty");
+    elsewhere.make_folder("spanish");
+    elsewhere.write_file("spanish/VOC01.DAT", "-water,el agua\r\n");
+    for (const std::string folder : {"empty", "spanish"}) {
+        SCOPED_TRACE(folder);
+        std::string starter = elsewhere.write_file(
+            "start-" + folder, "#!/bin/sh\nexec '" + quintaro() + "' --lists " + folder + " palabras\n");
+        ::chmod(starter.c_str(), 0755);
+        TmuxSession tmux(starter, elsewhere.path());
+        ASSERT_TRUE(tmux.wait_for_text("Quit")) << tmux.capture();
+        bool no_data = tmux.wait_stable().find("There are no data files here.") != std::string::npos;
+        EXPECT_EQ(no_data, folder == "empty") << tmux.capture();
+        tmux.send_text(no_data ? "2\r" : "q");
+        EXPECT_EQ(tmux.wait_for_exit(10), 0) << tmux.capture();
+    }
+}
+
+TEST_F(InstalledSuite, QuintaroListsRefusesAFolderItCannotUse) {
+    std::string file = elsewhere.write_file("VOC01.DAT", "-water,el agua\r\n");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } refused[] = {
+        {{"--lists", elsewhere.path() + "/missing"}, "\" does not exist."},
+        {{"--lists", file, "palabras"}, "\" is not a folder."},
+        {{"--lists=" + file}, "\" is not a folder."},
+        {{"--lists", ""}, "\" does not exist."},
+        {{"--lists"}, "--lists needs a folder."},
+    };
+    for (const auto& r : refused) {
+        std::vector<std::string> argv = {quintaro()};
+        argv.insert(argv.end(), r.arguments.begin(), r.arguments.end());
+        Outcome outcome = run(argv);
+        EXPECT_EQ(outcome.exit_code, 2) << r.arguments.back();
+        EXPECT_NE(outcome.output.find(r.message), std::string::npos) << outcome.output;
+        EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
+    }
+    Outcome help = run({quintaro(), "--help"});
+    EXPECT_NE(help.output.find("--lists DIR"), std::string::npos) << help.output;
 }
 
 TEST_F(InstalledSuite, ADrillMissingFromTheSuiteFolderIsNamed) {

@@ -1,12 +1,14 @@
 #!/bin/sh
-# Starts the Quintaro launcher, or one drill, in the installed suite folder, where the
-# programs find their word lists and each other. The argument only ever picks one of the
+# Starts the Quintaro launcher, or one drill, from the installed suite folder, in the
+# folder of the word lists (the shipped ones, or DIR of --lists). DRILL only ever picks one of the
 # known programs: it never becomes part of a path or a command.
 set -u
 
 usage() {
-    echo "Usage: quintaro [DRILL]"
-    echo "Without DRILL, starts the launcher. DRILL is one of:"
+    echo "Usage: quintaro [--lists DIR] [DRILL]"
+    echo "Without DRILL, starts the launcher. --lists DIR: the drills read the word lists"
+    echo "of DIR (its Qu_Conju.CFG, Qu_PALAB.CFG, QCJ*.DAT and VOC*.DAT files)."
+    echo "DRILL is one of:"
     echo "  tiempos     qu_tiemp   timed test of verb tenses"
     echo "  conjugar    qu_conju   verb forms"
     echo "  generos     qu_gener   timed test of noun genders"
@@ -17,6 +19,39 @@ usage() {
 }
 
 program=qu_lanza
+lists=
+lists_given=
+case ${1:-} in
+    --lists)
+        if [ $# -lt 2 ]; then
+            echo "quintaro: --lists needs a folder." >&2
+            exit 2
+        fi
+        lists=$2
+        lists_given=yes
+        shift 2
+        ;;
+    --lists=*)
+        lists=${1#--lists=}
+        lists_given=yes
+        shift
+        ;;
+esac
+if [ -n "$lists_given" ]; then
+    shown=$(printf '%s' "$lists" | tr -d '[:cntrl:]')
+    if [ -z "$lists" ] || [ ! -e "$lists" ]; then
+        echo "quintaro: the lists folder \"$shown\" does not exist." >&2
+        exit 2
+    elif [ ! -d "$lists" ]; then
+        echo "quintaro: \"$shown\" is not a folder." >&2
+        exit 2
+    elif [ ! -r "$lists" ] || [ ! -x "$lists" ]; then
+        echo "quintaro: the lists folder \"$shown\" cannot be read." >&2
+        exit 2
+    fi
+    # Relative to where the command was typed, before the change of folder below.
+    lists=$(CDPATH= cd -- "$lists" && pwd -P) || exit 2
+fi
 if [ $# -gt 1 ]; then
     usage >&2
     exit 2
@@ -48,5 +83,11 @@ if [ -z "$suite" ] || [ ! -x "$suite/$program" ]; then
     echo "quintaro: $program is not installed in $here/../lib/quintaro." >&2
     exit 1
 fi
-cd "$suite" || exit 1
-exec "./$program"
+# The drills start in the lists folder: the one given, else the lists shipped with the
+# suite (share/quintaro beside lib/, or the suite folder itself).
+if [ -z "$lists" ]; then
+    lists=$(cd "$here/../share/quintaro" 2>/dev/null && pwd -P)
+    [ -n "$lists" ] || lists=$suite
+fi
+cd "$lists" || exit 1
+exec "$suite/$program"
