@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "import/import_run.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "import/delimited.h"
+#include "import/kvtml.h"
+#include "import/list_file.h"
+#include "import/list_pairs.h"
+#include "import/source_text.h"
+#include "import/written_check.h"
+
+namespace qu::import {
+namespace {
+
+constexpr const char* usage =
+    "Usage: qu_import [--english N] [--spanish N] [--force] FILE -o VOCnn.DAT\n"
+    "Writes a Quintaro vocabulary list from an export of another trainer: Anki's \"Notes in\n"
+    "Plain Text\", CSV (comma or semicolon, as spreadsheets and KWordQuiz save it) or KVTML 2\n"
+    "(KWordQuiz, Parley). The English and Spanish columns come from --english N and\n"
+    "--spanish N (counted from 1), else from the file's header or locales, else English first.\n"
+    "  -o, --output FILE  the list to write; an existing file only with --force\n"
+    "  --force            replace an existing list\n"
+    "Fields the drills cannot read as written are reported at their line and left out.\n"
+    "Exit code 0 when the list was written and is clean, 1 when it was written with\n"
+    "findings, 2 when nothing was written. See quintaro-lists(5).\n";
+
+struct Options {
+    std::string source, output;
+    ColumnOptions columns;
+    bool force = false;
+    bool help = false;
+};
+
+// The options, or nothing with `error` set.
+std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error) {
+    Options options;
+    bool only_files = false;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string argument = arguments[i];
+        std::optional<std::string> value;
+        if (!only_files && argument.starts_with("--") && argument.find('=') != std::string::npos) {
+            value = argument.substr(argument.find('=') + 1);
+            argument.resize(argument.find('='));
+        }
+        auto take_value = [&]() -> std::optional<std::string> {
+            if (value) return value;
+            if (i + 1 < arguments.size()) return arguments[++i];
+            error = argument + " needs a value";
+            return std::nullopt;
+        };
+        auto take_column = [&](std::optional<std::size_t>& column) {
+            auto text = take_value();
+            if (!text) return false;
+            std::size_t number = 0;
+            auto [end, failed] = std::from_chars(text->data(), text->data() + text->size(), number);
+            if (failed != std::errc() || end != text->data() + text->size() || number == 0 || number > 1000) {
+                error = argument + " takes a column number from 1: \"" + *text + "\"";
+                return false;
+            }
+            column = number - 1;
+            return true;
+        };
+        if (only_files || argument == "-" || !argument.starts_with("-")) {
+            files.push_back(argument);
+        } else if (argument == "--") {
+            only_files = true;
+        } else if (argument == "-h" || argument == "--help") {
+            options.help = true;
+        } else if (argument == "--force") {
+            options.force = true;
+        } else if (argument == "-o" || argument == "--output") {
+            auto output = take_value();
+            if (!output) return std::nullopt;
+            options.output = *output;
+        } else if (argument == "--english") {
+            if (!take_column(options.columns.english)) return std::nullopt;
+        } else if (argument == "--spanish") {
+            if (!take_column(options.columns.spanish)) return std::nullopt;
+        } else {
+            error = "unknown option " + argument;
+            return std::nullopt;
+        }
+    }
+    if (options.help) return options;
+    if (files.size() != 1) {
+        error = files.empty() ? "no export named" : "one export at a time";
+        return std::nullopt;
+    }
+    if (options.output.empty()) {
+        error = "no list named: -o VOCnn.DAT";
+        return std::nullopt;
+    }
+    options.source = files.front();
+    return options;
+}
+
+std::optional<std::string> read_file(const std::string& path, std::string& error) {
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code)) {
+        error = "is a folder";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    return std::move(bytes).str();
+}
+
+std::string count_of(std::size_t count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// True when the drills find the list by its name alone, without a configuration file.
+bool listed_by_prefix(const std::string& path) {
+    std::string name = std::filesystem::path(path).filename().string();
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name.starts_with("VOC") && name.ends_with(".DAT");
+}
+
+}  // namespace
+
+int run_import(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto options = parse_options(arguments, error);
+    if (!options) {
+        err << "qu_import: " << error << "\n" << usage;
+        return 2;
+    }
+    if (options->help) {
+        out << usage;
+        return 0;
+    }
+    const std::string& source = options->source;
+    const auto bytes = read_file(source, error);
+    if (!bytes) {
+        err << "qu_import: cannot read " << source << ": " << error << "\n";
+        return 2;
+    }
+
+    std::vector<ImportFinding> findings;
+    std::optional<SourceTable> table;
+    if (looks_like_xml(*bytes)) {
+        table = read_kvtml(*bytes, error);
+    } else {
+        const SourceText text = decode_source(*bytes);
+        if (text.read_as_windows_1252) findings.push_back({0, "not UTF-8; read as Windows-1252"});
+        table = read_delimited(text.utf8);
+    }
+    if (!table) {
+        err << "qu_import: " << source << ": " << error << "; nothing written\n";
+        return 2;
+    }
+    const auto columns = choose_columns(*table, options->columns, error);
+    if (!columns) {
+        err << "qu_import: " << source << ": " << error << "; nothing written\n";
+        return 2;
+    }
+    const std::vector<ListPair> pairs = make_pairs(*table, *columns, findings);
+    for (const ImportFinding& finding : findings)
+        out << source << ":" << (finding.line > 0 ? std::to_string(finding.line) + ":" : "") << " " << finding.what
+            << "\n";
+    if (pairs.empty()) {
+        err << "qu_import: " << source << ": no pair could be read; nothing written\n";
+        return 2;
+    }
+
+    const std::string& output = options->output;
+    switch (write_list_file(output, list_text(pairs), options->force, error)) {
+        case WriteOutcome::written: break;
+        case WriteOutcome::exists:
+            err << "qu_import: " << output << " exists; give --force to replace it. Nothing written\n";
+            return 2;
+        case WriteOutcome::failed:
+            err << "qu_import: cannot write " << output << ": " << error << "\n";
+            return 2;
+    }
+    const WrittenCheck check = check_written_list(output);
+    for (const std::string& finding : check.findings) out << finding << "\n";
+
+    std::size_t nouns = 0, left_out = 0;
+    for (const ListPair& pair : pairs) nouns += pair.noun;
+    for (const ImportFinding& finding : findings) left_out += finding.line > 0;
+    auto column = [&](std::size_t number) {
+        std::string text = "column " + std::to_string(number + 1);
+        if (number < table->column_names.size()) text += " (\"" + table->column_names[number] + "\")";
+        return text;
+    };
+    out << "Read " << source << " (" << table->format << "): the English from " << column(columns->english)
+        << ", the Spanish from " << column(columns->spanish) << ", by " << columns->chosen_by << ".\n";
+    out << "Wrote " << output << ": " << count_of(pairs.size(), "pair") << ", " << nouns
+        << " of them nouns for QU_GENER; " << count_of(left_out, "record") << " left out.\n";
+    out << "The check of " << output << " found "
+        << (check.findings.empty() ? std::string("no problems") : count_of(check.findings.size(), "problem"))
+        << ".\n";
+    if (!listed_by_prefix(output))
+        out << "The drills list VOC*.DAT files by themselves; name " << output << " in Qu_PALAB.CFG to offer it.\n";
+    if (check.unreadable) return 2;
+    return findings.empty() && check.findings.empty() ? 0 : 1;
+}
+
+}  // namespace qu::import

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "import/list_pairs.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "import/html_text.h"
+#include "import/languages.h"
+#include "import/source_text.h"
+#include "platform/cp437.h"
+#include "vocab/noun_gender.h"
+#include "vocab/vocab_file.h"
+
+namespace qu::import {
+namespace {
+
+constexpr std::string_view nbsp = "\xC2\xA0";
+
+std::size_t column_count(const SourceTable& table) {
+    std::size_t count = table.column_names.size();
+    for (const SourceRow& row : table.rows) count = std::max(count, row.fields.size());
+    return count;
+}
+
+// The first column that holds note fields and is not `taken`.
+std::optional<std::size_t> first_free_column(const SourceTable& table, std::optional<std::size_t> taken) {
+    const std::size_t count = column_count(table);
+    for (std::size_t column = 0; column < count; ++column)
+        if (!table.is_special(column) && column != taken) return column;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> column_naming(const SourceTable& table, Language language) {
+    for (std::size_t column = 0; column < table.column_names.size(); ++column)
+        if (!table.is_special(column) && language_named(table.column_names[column]) == language) return column;
+    return std::nullopt;
+}
+
+bool names_a_language(const SourceRow& row) {
+    return std::any_of(row.fields.begin(), row.fields.end(),
+                       [](const std::string& field) { return language_named(field) != Language::none; });
+}
+
+// Anki's media references, "[sound:file.mp3]", which hold no text to ask.
+std::string without_media(std::string text) {
+    for (std::size_t at; (at = text.find("[sound:")) != std::string::npos;) {
+        std::size_t end = text.find(']', at);
+        if (end == std::string::npos) break;
+        text.erase(at, end + 1 - at);
+    }
+    return text;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The field's text as a list holds it: markup and media references out, accents joined to
+// their letters, no-break blanks as blanks, no blanks around it.
+std::string field_text(const SourceTable& table, std::string field) {
+    if (table.html) field = html_to_text(field);
+    if (table.media_references) field = without_media(std::move(field));
+    field = compose_accents(field);
+    for (std::size_t at; (at = field.find(nbsp)) != std::string::npos;) field.replace(at, nbsp.size(), " ");
+    std::size_t first = 0, last = field.size();
+    while (first < last && is_blank(field[first])) ++first;
+    while (last > first && is_blank(field[last - 1])) --last;
+    return field.substr(first, last - first);
+}
+
+std::size_t characters(std::string_view utf8) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < utf8.size(); ++count) next_utf8(utf8, at);
+    return count;
+}
+
+// Why the drills cannot take the field as it is written, or nothing.
+std::optional<std::string> field_fault(const std::string& text, std::string_view what) {
+    std::string shown = text;
+    for (std::size_t at; (at = shown.find('\n')) != std::string::npos;) shown.replace(at, 1, " | ");
+    const std::string quoted = "\"" + shown + "\"";
+    if (text.empty()) return "the " + std::string(what) + " is empty";
+    if (text.find('\n') != std::string::npos)
+        return "the " + std::string(what) + " " + quoted + " holds a line break (shown as |)";
+    if (text.find('\t') != std::string::npos) return "the " + std::string(what) + " " + quoted + " holds a tab";
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 127; }))
+        return "the " + std::string(what) + " holds a control character";
+    if (text.find(',') != std::string::npos)
+        return "the " + std::string(what) + " " + quoted + " holds a comma, which separates the fields of a list";
+    if (text.front() == '-' || text.front() == '*' || text.front() == '/')
+        return "the " + std::string(what) + " " + quoted + " begins with " + text.front() +
+               ", which a list reads as a word-class mark";
+    if (std::size_t length = characters(text); length > vocab_field_capacity)
+        return "the " + std::string(what) + " " + quoted + " is " + std::to_string(length) +
+               " characters long; the drills keep " + std::to_string(vocab_field_capacity);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Columns> choose_columns(SourceTable& table, const ColumnOptions& options, std::string& error) {
+    if (table.column_names.empty() && !table.rows.empty() && names_a_language(table.rows.front())) {
+        table.column_names = table.rows.front().fields;
+        table.rows.erase(table.rows.begin());
+    }
+    std::optional<std::size_t> english = options.english, spanish = options.spanish;
+    std::string chosen_by = "the options";
+    if (!english && !spanish) {
+        english = column_naming(table, Language::english);
+        spanish = column_naming(table, Language::spanish);
+        chosen_by = table.format == "KVTML" ? "the locales" : "the header";
+        if (!english && !spanish) chosen_by = "the order of the columns";
+    }
+    if (!english) english = first_free_column(table, spanish);
+    if (!spanish) spanish = first_free_column(table, english);
+    const std::size_t count = column_count(table);
+    if (!english || !spanish || *english >= count || *spanish >= count) {
+        error = "has " + std::to_string(count) + (count == 1 ? " column" : " columns") +
+                (english && spanish && (*english >= count || *spanish >= count)
+                     ? ", fewer than the options name"
+                     : "; it takes two, the English and the Spanish");
+        return std::nullopt;
+    }
+    if (*english == *spanish) {
+        error = "the English and the Spanish cannot both come from column " + std::to_string(*english + 1);
+        return std::nullopt;
+    }
+    return Columns{*english, *spanish, chosen_by};
+}
+
+std::vector<ListPair> make_pairs(const SourceTable& table, const Columns& columns,
+                                 std::vector<ImportFinding>& findings) {
+    std::vector<ListPair> pairs;
+    std::map<std::pair<std::string, std::string>, int> written;  // each pair and its line
+    for (const SourceRow& row : table.rows) {
+        std::vector<std::string> faults;
+        std::string texts[2];
+        const std::pair<std::size_t, std::string_view> wanted[2] = {{columns.english, "English"},
+                                                                    {columns.spanish, "Spanish"}};
+        for (int i = 0; i < 2; ++i) {
+            const auto [column, what] = wanted[i];
+            if (column >= row.fields.size()) {
+                faults.push_back("has no column " + std::to_string(column + 1) + " (the " + std::string(what) + ")");
+                continue;
+            }
+            texts[i] = field_text(table, row.fields[column]);
+            if (auto fault = field_fault(texts[i], what)) faults.push_back(*fault);
+        }
+        if (faults.empty()) {
+            auto [place, is_new] = written.emplace(std::pair{texts[0], texts[1]}, row.line);
+            if (!is_new)
+                faults.push_back("the pair \"" + texts[0] + "\", \"" + texts[1] + "\" stands on line " +
+                                 std::to_string(place->second) + " already");
+        }
+        if (!faults.empty()) {
+            std::string what = faults.front();
+            for (std::size_t i = 1; i < faults.size(); ++i) what += "; " + faults[i];
+            findings.push_back({row.line, what + "; left out"});
+            continue;
+        }
+        const bool noun = begins_with_article(texts[1]);
+        pairs.push_back({std::move(texts[0]), std::move(texts[1]), noun});
+    }
+    return pairs;
+}
+
+std::string list_text(const std::vector<ListPair>& pairs) {
+    std::string text;
+    for (const ListPair& pair : pairs) text += (pair.noun ? "-" : "") + pair.english + "," + pair.spanish + "\r\n";
+    return text;
+}
+
+}  // namespace qu::import
