@@ -123,6 +123,10 @@ TEST_F(InstalledSuite, LaysOutTheSuiteFolderTheCommandAndItsManualPage) {
         EXPECT_TRUE(fs::exists(suite() + "/" + data)) << data;
     EXPECT_TRUE(fs::exists(staging->path() + "/usr/share/man/man6/quintaro.6.gz"));
     EXPECT_EQ(fs::exists(staging->path() + "/usr/bin/qu_check"), built("qu_check"));
+    EXPECT_EQ(fs::exists(staging->path() + "/usr/bin/qu_import"), built("qu_import"));
+    EXPECT_EQ(fs::exists(staging->path() + "/usr/share/man/man1/qu_import.1.gz"), built("qu_import"));
+    for (const char* file : {"/usr/share/man/man5/quintaro-lists.5.gz", "/usr/share/doc/quintaro/README.md"})
+        EXPECT_TRUE(fs::exists(staging->path() + file)) << file;
 }
 
 TEST_F(InstalledSuite, QuintaroStartsTheLauncherWithTheDrillsInstalled) {

@@ -7,7 +7,7 @@
 # "bench", the `dialog` program the benchmark compares the drills with.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux)
+packages=(g++ cmake make libncurses-dev libgtest-dev libpugixml-dev tmux)
 if [[ "${1:-}" == deb ]]; then
   packages+=(dpkg-dev lintian)
 elif [[ "${1:-}" == bench ]]; then
@@ -30,6 +30,7 @@ check_without_dpkg() {
   done
   header_found curses.h || missing+=("the ncursesw headers (curses.h)")
   header_found gtest/gtest.h || missing+=("the GoogleTest headers (gtest/gtest.h)")
+  header_found pugixml.hpp || missing+=("the pugixml headers (pugixml.hpp), which qu_import reads KVTML with")
   [[ ${#missing[@]} -eq 0 ]] && return 0
   echo "Quintaro's build could not find:" >&2
   for m in "${missing[@]}"; do echo "  - $m" >&2; done
