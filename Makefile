@@ -36,12 +36,13 @@ check-data: build
 # The benchmark is not part of the default build: it needs a pseudo-terminal (pty.h).
 bench: build
 	@bash scripts/ensure-deps.sh bench || echo "Going on without dialog: the benchmark gives no comparison figures."
-	cmake --build $(BUILD) -j $(JOBS) --target quintaro_bench quintaro_countdown_bench countdown_probe quintaro_vocab_bench quintaro_verbs_bench quintaro_check_bench
+	cmake --build $(BUILD) -j $(JOBS) --target quintaro_bench quintaro_countdown_bench countdown_probe quintaro_vocab_bench quintaro_verbs_bench quintaro_check_bench quintaro_import_bench
 	$(BUILD)/bench/quintaro_bench $(BUILD)/suite
 	$(BUILD)/bench/quintaro_countdown_bench $(BUILD)/bench/countdown_probe
 	$(BUILD)/bench/quintaro_vocab_bench $(BUILD)/suite
 	$(BUILD)/bench/quintaro_verbs_bench $(BUILD)/suite
 	$(BUILD)/bench/quintaro_check_bench $(BUILD)/suite
+	$(BUILD)/bench/quintaro_import_bench $(BUILD)/suite
 
 # The suite under $(PREFIX)/lib/quintaro and the quintaro command in $(PREFIX)/bin;
 # DESTDIR=folder installs into a staging folder instead.

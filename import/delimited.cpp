@@ -81,14 +81,16 @@ char guess_separator(std::string_view text) {
 }
 
 // KWordQuiz writes the document's title and author as two records before the words.
-bool is_kwordquiz_preamble(const SourceRow& row) {
-    return !row.fields.empty() && (row.fields[0] == "Title:" || row.fields[0] == "Author:");
+bool is_kwordquiz_preamble(const Records& rows, std::size_t record) {
+    return rows.field_count(record) > 0 && (rows.field(record, 0) == "Title:" || rows.field(record, 0) == "Author:");
 }
 
 }  // namespace
 
-std::vector<SourceRow> read_records(std::string_view text, char separator, bool comments, int first_line) {
-    std::vector<SourceRow> rows;
+Records read_records(std::string_view text, char separator, bool comments, int first_line) {
+    Records rows;
+    rows.reserve(text.size());
+    std::string field;
     int line = first_line;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -102,8 +104,7 @@ std::vector<SourceRow> read_records(std::string_view text, char separator, bool 
             ++line;
             continue;
         }
-        SourceRow row{line, {}};
-        std::string field;
+        rows.start_record(line);
         bool record_ended = false;
         while (!record_ended) {
             if (at < text.size() && text[at] == '"') {
@@ -132,7 +133,7 @@ std::vector<SourceRow> read_records(std::string_view text, char separator, bool 
             }
             // Up to the separator or the line end; a quote here is an ordinary character.
             while (at < text.size() && text[at] != separator && !is_line_end(text[at])) field += text[at++];
-            row.fields.push_back(std::move(field));
+            rows.add_field(field);
             field.clear();
             if (at < text.size() && text[at] == separator) {
                 ++at;
@@ -144,7 +145,6 @@ std::vector<SourceRow> read_records(std::string_view text, char separator, bool 
                 }
             }
         }
-        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -189,14 +189,12 @@ SourceTable read_delimited(std::string_view text) {
     table.media_references = anki;
     for (const auto& [key, value] : headers)
         if (key == "columns")
-            for (const SourceRow& names : read_records(value, *separator, false))
-                for (const std::string& name : names.fields) table.column_names.emplace_back(trimmed(name));
+            if (Records names = read_records(value, *separator, false); !names.empty())
+                for (const std::string& name : names.fields(0)) table.column_names.emplace_back(trimmed(name));
     table.rows = read_records(body, *separator, anki, line);
-    auto preamble_end = table.rows.begin();
-    while (preamble_end != table.rows.end() && preamble_end - table.rows.begin() < 2 &&
-           is_kwordquiz_preamble(*preamble_end))
-        ++preamble_end;
-    table.rows.erase(table.rows.begin(), preamble_end);
+    std::size_t preamble = 0;
+    while (preamble < 2 && preamble < table.rows.size() && is_kwordquiz_preamble(table.rows, preamble)) ++preamble;
+    table.rows.drop_front(preamble);
     return table;
 }
 

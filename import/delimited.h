@@ -15,7 +15,7 @@ namespace qu::import {
 // quote and may hold the separator, line breaks and "" for a quote; a record ends at a
 // line end outside quotes (CR LF, LF or CR). Empty lines are no records; with `comments`,
 // neither are lines starting with '#'. Lines are counted from `first_line`.
-std::vector<SourceRow> read_records(std::string_view text, char separator, bool comments, int first_line = 1);
+Records read_records(std::string_view text, char separator, bool comments, int first_line = 1);
 
 // The whole export, its header lines honoured and a KWordQuiz "Title:"/"Author:" preamble
 // passed over. Anki's when it has Anki header lines or separates its first record with

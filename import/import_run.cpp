@@ -113,13 +113,20 @@ std::optional<std::string> read_file(const std::string& path, std::string& error
         error = std::strerror(errno);
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // A word list is far smaller; the records keep their offsets in 32 bits.
+    if (std::filesystem::file_size(path, code) > (std::uintmax_t{1} << 30) && !code) {
+        error = "larger than 1 GB";
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (const auto size = std::filesystem::file_size(path, code); !code) bytes.reserve(size);
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         error = std::strerror(errno);
         return std::nullopt;
     }
-    return std::move(bytes).str();
+    return bytes;
 }
 
 std::string count_of(std::size_t count, const std::string& thing) {
@@ -131,6 +138,64 @@ bool listed_by_prefix(const std::string& path) {
     std::string name = std::filesystem::path(path).filename().string();
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name.starts_with("VOC") && name.ends_with(".DAT");
+}
+
+// What the export gave: the list's text and what the summary tells of it.
+struct Imported {
+    std::string list;
+    std::size_t pairs = 0, nouns = 0;
+    std::string format, english_column, spanish_column, chosen_by;
+};
+
+// Reads the export and makes the list, reporting on `out` what it leaves out; nothing,
+// with the reason on `err`, when nothing can be written. What it reads is let go before
+// it returns, so the check that follows has the memory.
+std::optional<Imported> import_export(const Options& options, std::vector<ImportFinding>& findings,
+                                      std::ostream& out, std::ostream& err) {
+    const std::string& source = options.source;
+    std::string error;
+    auto bytes = read_file(source, error);
+    if (!bytes) {
+        err << "qu_import: cannot read " << source << ": " << error << "\n";
+        return std::nullopt;
+    }
+    std::optional<SourceTable> table;
+    if (looks_like_xml(*bytes)) {
+        table = read_kvtml(*bytes, error);
+    } else {
+        const SourceText text = decode_source(std::move(*bytes));
+        if (text.read_as_windows_1252) findings.push_back({0, "not UTF-8; read as Windows-1252"});
+        table = read_delimited(text.utf8);
+    }
+    bytes.reset();
+    if (!table) {
+        err << "qu_import: " << source << ": " << error << "; nothing written\n";
+        return std::nullopt;
+    }
+    const auto columns = choose_columns(*table, options.columns, error);
+    if (!columns) {
+        err << "qu_import: " << source << ": " << error << "; nothing written\n";
+        return std::nullopt;
+    }
+    std::vector<ListPair> pairs = make_pairs(*table, *columns, findings);
+    for (const ImportFinding& finding : findings)
+        out << source << ":" << (finding.line > 0 ? std::to_string(finding.line) + ":" : "") << " " << finding.what
+            << "\n";
+    if (pairs.empty()) {
+        err << "qu_import: " << source << ": no pair could be read; nothing written\n";
+        return std::nullopt;
+    }
+    auto column = [&](std::size_t number) {
+        std::string text = "column " + std::to_string(number + 1);
+        if (number < table->column_names.size()) text += " (\"" + table->column_names[number] + "\")";
+        return text;
+    };
+    Imported imported{{}, pairs.size(), 0, table->format, column(columns->english), column(columns->spanish),
+                      columns->chosen_by};
+    table.reset();
+    for (const ListPair& pair : pairs) imported.nouns += pair.noun;
+    imported.list = list_text(pairs);
+    return imported;
 }
 
 }  // namespace
@@ -147,41 +212,12 @@ int run_import(const std::vector<std::string>& arguments, std::ostream& out, std
         return 0;
     }
     const std::string& source = options->source;
-    const auto bytes = read_file(source, error);
-    if (!bytes) {
-        err << "qu_import: cannot read " << source << ": " << error << "\n";
-        return 2;
-    }
-
     std::vector<ImportFinding> findings;
-    std::optional<SourceTable> table;
-    if (looks_like_xml(*bytes)) {
-        table = read_kvtml(*bytes, error);
-    } else {
-        const SourceText text = decode_source(*bytes);
-        if (text.read_as_windows_1252) findings.push_back({0, "not UTF-8; read as Windows-1252"});
-        table = read_delimited(text.utf8);
-    }
-    if (!table) {
-        err << "qu_import: " << source << ": " << error << "; nothing written\n";
-        return 2;
-    }
-    const auto columns = choose_columns(*table, options->columns, error);
-    if (!columns) {
-        err << "qu_import: " << source << ": " << error << "; nothing written\n";
-        return 2;
-    }
-    const std::vector<ListPair> pairs = make_pairs(*table, *columns, findings);
-    for (const ImportFinding& finding : findings)
-        out << source << ":" << (finding.line > 0 ? std::to_string(finding.line) + ":" : "") << " " << finding.what
-            << "\n";
-    if (pairs.empty()) {
-        err << "qu_import: " << source << ": no pair could be read; nothing written\n";
-        return 2;
-    }
+    auto imported = import_export(*options, findings, out, err);
+    if (!imported) return 2;
 
     const std::string& output = options->output;
-    switch (write_list_file(output, list_text(pairs), options->force, error)) {
+    switch (write_list_file(output, imported->list, options->force, error)) {
         case WriteOutcome::written: break;
         case WriteOutcome::exists:
             err << "qu_import: " << output << " exists; give --force to replace it. Nothing written\n";
@@ -190,20 +226,15 @@ int run_import(const std::vector<std::string>& arguments, std::ostream& out, std
             err << "qu_import: cannot write " << output << ": " << error << "\n";
             return 2;
     }
+    std::string().swap(imported->list);
     const WrittenCheck check = check_written_list(output);
     for (const std::string& finding : check.findings) out << finding << "\n";
 
-    std::size_t nouns = 0, left_out = 0;
-    for (const ListPair& pair : pairs) nouns += pair.noun;
+    std::size_t left_out = 0;
     for (const ImportFinding& finding : findings) left_out += finding.line > 0;
-    auto column = [&](std::size_t number) {
-        std::string text = "column " + std::to_string(number + 1);
-        if (number < table->column_names.size()) text += " (\"" + table->column_names[number] + "\")";
-        return text;
-    };
-    out << "Read " << source << " (" << table->format << "): the English from " << column(columns->english)
-        << ", the Spanish from " << column(columns->spanish) << ", by " << columns->chosen_by << ".\n";
-    out << "Wrote " << output << ": " << count_of(pairs.size(), "pair") << ", " << nouns
+    out << "Read " << source << " (" << imported->format << "): the English from " << imported->english_column
+        << ", the Spanish from " << imported->spanish_column << ", by " << imported->chosen_by << ".\n";
+    out << "Wrote " << output << ": " << count_of(imported->pairs, "pair") << ", " << imported->nouns
         << " of them nouns for QU_GENER; " << count_of(left_out, "record") << " left out.\n";
     out << "The check of " << output << " found "
         << (check.findings.empty() ? std::string("no problems") : count_of(check.findings.size(), "problem"))

@@ -65,13 +65,14 @@ std::optional<SourceTable> read_kvtml(std::string_view bytes, std::string& error
     }
     for (const pugi::xml_node entry : entries.children("entry")) {
         if (trimmed(entry.child_value("inactive")) == "true") continue;
-        SourceRow row{line_at(bytes, entry.offset_debug()), std::vector<std::string>(ids.size())};
+        std::vector<std::string_view> texts(ids.size());
         for (const pugi::xml_node translation : entry.children("translation")) {
             auto column = std::find(ids.begin(), ids.end(), translation.attribute("id").value());
             if (column != ids.end())
-                row.fields[static_cast<std::size_t>(column - ids.begin())] = translation.child_value("text");
+                texts[static_cast<std::size_t>(column - ids.begin())] = translation.child_value("text");
         }
-        table.rows.push_back(std::move(row));
+        table.rows.start_record(line_at(bytes, entry.offset_debug()));
+        for (std::string_view text : texts) table.rows.add_field(text);
     }
     return table;
 }

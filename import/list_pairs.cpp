@@ -2,7 +2,7 @@
 #include "import/list_pairs.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "import/html_text.h"
@@ -19,7 +19,8 @@ constexpr std::string_view nbsp = "\xC2\xA0";
 
 std::size_t column_count(const SourceTable& table) {
     std::size_t count = table.column_names.size();
-    for (const SourceRow& row : table.rows) count = std::max(count, row.fields.size());
+    for (std::size_t record = 0; record < table.rows.size(); ++record)
+        count = std::max(count, table.rows.field_count(record));
     return count;
 }
 
@@ -37,9 +38,10 @@ std::optional<std::size_t> column_naming(const SourceTable& table, Language lang
     return std::nullopt;
 }
 
-bool names_a_language(const SourceRow& row) {
-    return std::any_of(row.fields.begin(), row.fields.end(),
-                       [](const std::string& field) { return language_named(field) != Language::none; });
+bool names_a_language(const Records& rows, std::size_t record) {
+    for (std::size_t column = 0; column < rows.field_count(record); ++column)
+        if (language_named(rows.field(record, column)) != Language::none) return true;
+    return false;
 }
 
 // Anki's media references, "[sound:file.mp3]", which hold no text to ask.
@@ -56,8 +58,8 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; 
 
 // The field's text as a list holds it: markup and media references out, accents joined to
 // their letters, no-break blanks as blanks, no blanks around it.
-std::string field_text(const SourceTable& table, std::string field) {
-    if (table.html) field = html_to_text(field);
+std::string field_text(const SourceTable& table, std::string_view source) {
+    std::string field = table.html ? html_to_text(source) : std::string(source);
     if (table.media_references) field = without_media(std::move(field));
     field = compose_accents(field);
     for (std::size_t at; (at = field.find(nbsp)) != std::string::npos;) field.replace(at, nbsp.size(), " ");
@@ -67,11 +69,18 @@ std::string field_text(const SourceTable& table, std::string field) {
     return field.substr(first, last - first);
 }
 
+// The characters of a UTF-8 text: the bytes that do not continue a sequence.
 std::size_t characters(std::string_view utf8) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < utf8.size(); ++count) next_utf8(utf8, at);
-    return count;
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
+
+struct PairHash {
+    std::size_t operator()(const std::pair<std::string_view, std::string_view>& pair) const {
+        const std::hash<std::string_view> hash;
+        return hash(pair.first) * 31 + hash(pair.second);
+    }
+};
 
 // Why the drills cannot take the field as it is written, or nothing.
 std::optional<std::string> field_fault(const std::string& text, std::string_view what) {
@@ -98,9 +107,9 @@ std::optional<std::string> field_fault(const std::string& text, std::string_view
 }  // namespace
 
 std::optional<Columns> choose_columns(SourceTable& table, const ColumnOptions& options, std::string& error) {
-    if (table.column_names.empty() && !table.rows.empty() && names_a_language(table.rows.front())) {
-        table.column_names = table.rows.front().fields;
-        table.rows.erase(table.rows.begin());
+    if (table.column_names.empty() && !table.rows.empty() && names_a_language(table.rows, 0)) {
+        table.column_names = table.rows.fields(0);
+        table.rows.drop_front(1);
     }
     std::optional<std::size_t> english = options.english, spanish = options.spanish;
     std::string chosen_by = "the options";
@@ -130,41 +139,48 @@ std::optional<Columns> choose_columns(SourceTable& table, const ColumnOptions& o
 std::vector<ListPair> make_pairs(const SourceTable& table, const Columns& columns,
                                  std::vector<ImportFinding>& findings) {
     std::vector<ListPair> pairs;
-    std::map<std::pair<std::string, std::string>, int> written;  // each pair and its line
-    for (const SourceRow& row : table.rows) {
+    // Each pair written and its line; the texts are those of `pairs`, which never grows
+    // past its reserve, so they stay where they are.
+    pairs.reserve(table.rows.size());
+    std::unordered_map<std::pair<std::string_view, std::string_view>, int, PairHash> written;
+    written.reserve(table.rows.size());
+    for (std::size_t record = 0; record < table.rows.size(); ++record) {
+        const int line = table.rows.line(record);
         std::vector<std::string> faults;
         std::string texts[2];
         const std::pair<std::size_t, std::string_view> wanted[2] = {{columns.english, "English"},
                                                                     {columns.spanish, "Spanish"}};
         for (int i = 0; i < 2; ++i) {
             const auto [column, what] = wanted[i];
-            if (column >= row.fields.size()) {
+            if (column >= table.rows.field_count(record)) {
                 faults.push_back("has no column " + std::to_string(column + 1) + " (the " + std::string(what) + ")");
                 continue;
             }
-            texts[i] = field_text(table, row.fields[column]);
+            texts[i] = field_text(table, table.rows.field(record, column));
             if (auto fault = field_fault(texts[i], what)) faults.push_back(*fault);
         }
-        if (faults.empty()) {
-            auto [place, is_new] = written.emplace(std::pair{texts[0], texts[1]}, row.line);
-            if (!is_new)
+        if (faults.empty())
+            if (auto first = written.find({texts[0], texts[1]}); first != written.end())
                 faults.push_back("the pair \"" + texts[0] + "\", \"" + texts[1] + "\" stands on line " +
-                                 std::to_string(place->second) + " already");
-        }
+                                 std::to_string(first->second) + " already");
         if (!faults.empty()) {
             std::string what = faults.front();
             for (std::size_t i = 1; i < faults.size(); ++i) what += "; " + faults[i];
-            findings.push_back({row.line, what + "; left out"});
+            findings.push_back({line, what + "; left out"});
             continue;
         }
         const bool noun = begins_with_article(texts[1]);
-        pairs.push_back({std::move(texts[0]), std::move(texts[1]), noun});
+        const ListPair& pair = pairs.emplace_back(ListPair{std::move(texts[0]), std::move(texts[1]), noun});
+        written.emplace(std::pair<std::string_view, std::string_view>{pair.english, pair.spanish}, line);
     }
     return pairs;
 }
 
 std::string list_text(const std::vector<ListPair>& pairs) {
+    std::size_t size = 0;
+    for (const ListPair& pair : pairs) size += pair.english.size() + pair.spanish.size() + 4;
     std::string text;
+    text.reserve(size);
     for (const ListPair& pair : pairs) text += (pair.noun ? "-" : "") + pair.english + "," + pair.spanish + "\r\n";
     return text;
 }

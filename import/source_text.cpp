@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/source_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -16,9 +17,14 @@ constexpr std::array<char32_t, 32> windows_1252_high = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
+bool is_ascii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
 bool is_utf8(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();)
-        if (!next_utf8(bytes, at)) return false;
+        if (is_ascii(bytes[at]))
+            ++at;
+        else if (!next_utf8(bytes, at))
+            return false;
     return true;
 }
 
@@ -70,15 +76,18 @@ char32_t composed(char32_t base, char32_t mark) {
 
 }  // namespace
 
-SourceText decode_source(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    else if (bytes.starts_with("\xFF\xFE")) return {from_utf16(bytes.substr(2), false)};
-    else if (bytes.starts_with("\xFE\xFF")) return {from_utf16(bytes.substr(2), true)};
-    if (is_utf8(bytes)) return {std::string(bytes)};
+SourceText decode_source(std::string bytes) {
+    const std::string_view view = bytes;
+    if (view.starts_with("\xFF\xFE")) return {from_utf16(view.substr(2), false)};
+    if (view.starts_with("\xFE\xFF")) return {from_utf16(view.substr(2), true)};
+    if (view.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    if (is_utf8(bytes)) return {std::move(bytes)};
     return {from_windows_1252(bytes), true};
 }
 
 std::string compose_accents(std::string_view utf8) {
+    // Combining marks are not ASCII; most fields are.
+    if (std::all_of(utf8.begin(), utf8.end(), is_ascii)) return std::string(utf8);
     std::string text;
     std::optional<char32_t> pending;  // the last character, not yet written
     for (std::size_t at = 0; at < utf8.size();) {

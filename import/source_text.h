@@ -14,7 +14,7 @@ struct SourceText {
     bool read_as_windows_1252 = false;  // the bytes were not UTF-8
 };
 
-SourceText decode_source(std::string_view bytes);
+SourceText decode_source(std::string bytes);
 
 // The text with each combining accent that follows its letter (as some systems save é:
 // e and U+0301) joined to it, for the Spanish letters that have one character: á é í ó ú

@@ -37,20 +37,22 @@ case ${1:-} in
         shift
         ;;
 esac
+# Checked before anything is started, with the shell's own tests; the folder is entered
+# last, relative to where the command was typed.
 if [ -n "$lists_given" ]; then
-    shown=$(printf '%s' "$lists" | tr -d '[:cntrl:]')
+    problem=
     if [ -z "$lists" ] || [ ! -e "$lists" ]; then
-        echo "quintaro: the lists folder \"$shown\" does not exist." >&2
-        exit 2
+        problem="does not exist"
     elif [ ! -d "$lists" ]; then
-        echo "quintaro: \"$shown\" is not a folder." >&2
-        exit 2
+        problem="is not a folder"
     elif [ ! -r "$lists" ] || [ ! -x "$lists" ]; then
-        echo "quintaro: the lists folder \"$shown\" cannot be read." >&2
+        problem="cannot be read"
+    fi
+    if [ -n "$problem" ]; then
+        shown=$(printf '%s' "$lists" | tr -d '[:cntrl:]')
+        echo "quintaro: the lists folder \"$shown\" $problem." >&2
         exit 2
     fi
-    # Relative to where the command was typed, before the change of folder below.
-    lists=$(CDPATH= cd -- "$lists" && pwd -P) || exit 2
 fi
 if [ $# -gt 1 ]; then
     usage >&2
@@ -85,9 +87,9 @@ if [ -z "$suite" ] || [ ! -x "$suite/$program" ]; then
 fi
 # The drills start in the lists folder: the one given, else the lists shipped with the
 # suite (share/quintaro beside lib/, or the suite folder itself).
-if [ -z "$lists" ]; then
-    lists=$(cd "$here/../share/quintaro" 2>/dev/null && pwd -P)
-    [ -n "$lists" ] || lists=$suite
+if [ -z "$lists_given" ]; then
+    lists=$suite
+    [ -d "$here/../share/quintaro" ] && lists="$here/../share/quintaro"
 fi
-cd "$lists" || exit 1
+CDPATH= cd -- "$lists" || exit 2
 exec "$suite/$program"

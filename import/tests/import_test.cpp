@@ -48,9 +48,9 @@ struct ImportRun {
     bool says(const std::string& text) const { return out.find(text) != std::string::npos; }
 };
 
-std::vector<std::vector<std::string>> fields_of(const std::vector<SourceRow>& rows) {
+std::vector<std::vector<std::string>> fields_of(const Records& rows) {
     std::vector<std::vector<std::string>> fields;
-    for (const SourceRow& row : rows) fields.push_back(row.fields);
+    for (std::size_t record = 0; record < rows.size(); ++record) fields.push_back(rows.fields(record));
     return fields;
 }
 
@@ -80,7 +80,7 @@ TEST(Records, AreReadAsRfc4180ReadsThem) {
         const auto rows = read_records(c.text, c.separator, false);
         EXPECT_EQ(fields_of(rows), c.rows) << c.text;
         std::vector<int> lines;
-        for (const auto& row : rows) lines.push_back(row.line);
+        for (std::size_t record = 0; record < rows.size(); ++record) lines.push_back(rows.line(record));
         EXPECT_EQ(lines, c.lines) << c.text;
     }
 }
@@ -95,7 +95,7 @@ TEST(Delimited, HonoursAnkisHeaderLinesAndGuessesCsvSeparators) {
     EXPECT_TRUE(anki.is_special(0));
     EXPECT_FALSE(anki.is_special(1));
     EXPECT_EQ(fields_of(anki.rows), (std::vector<std::vector<std::string>>{{"x1", "water", "el agua"}}));
-    EXPECT_EQ(anki.rows.front().line, 6);
+    EXPECT_EQ(anki.rows.line(0), 6);
 
     EXPECT_EQ(read_delimited("water\tel agua\n").format, "Anki");
     SourceTable semicolons = read_delimited("\"a,b\";c;d\n");
