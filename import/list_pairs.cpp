@@ -2,13 +2,13 @@
 #include "import/list_pairs.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
 #include "import/html_text.h"
 #include "import/languages.h"
 #include "import/source_text.h"
-#include "platform/cp437.h"
 #include "vocab/noun_gender.h"
 #include "vocab/vocab_file.h"
 
