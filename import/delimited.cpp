@@ -184,8 +184,9 @@ SourceTable read_delimited(std::string_view text) {
     }
     std::string_view body = text.substr(at);
     if (!separator) separator = guess_separator(body);
+    // A tab-separated file without headers is an older Anki export, or KWordQuiz's.
     const bool anki = anki_headers || *separator == '\t';
-    table.format = anki ? "Anki" : "CSV";
+    table.format = anki_headers ? "Anki" : anki ? "tab-separated text" : "CSV";
     table.media_references = anki;
     for (const auto& [key, value] : headers)
         if (key == "columns")

@@ -43,7 +43,7 @@ private:
 };
 
 struct SourceTable {
-    std::string format;                     // "Anki", "CSV", "KVTML": named in messages
+    std::string format;                     // "Anki", "CSV", "KVTML" ...: named in messages
     Records rows;                           // the records that may hold pairs
     std::vector<std::string> column_names;  // from a header; empty when there is none
     std::vector<bool> special;              // columns that hold no field of a note (Anki's GUID, deck ...)

@@ -97,7 +97,7 @@ TEST(Delimited, HonoursAnkisHeaderLinesAndGuessesCsvSeparators) {
     EXPECT_EQ(fields_of(anki.rows), (std::vector<std::vector<std::string>>{{"x1", "water", "el agua"}}));
     EXPECT_EQ(anki.rows.line(0), 6);
 
-    EXPECT_EQ(read_delimited("water\tel agua\n").format, "Anki");
+    EXPECT_EQ(read_delimited("water\tel agua\n").format, "tab-separated text");
     SourceTable semicolons = read_delimited("\"a,b\";c;d\n");
     EXPECT_EQ(semicolons.format, "CSV");
     EXPECT_EQ(fields_of(semicolons.rows), (std::vector<std::vector<std::string>>{{"a,b", "c", "d"}}));
