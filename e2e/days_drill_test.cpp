@@ -225,13 +225,14 @@ TEST_F(DaysDrillInTmux, SmallTerminalShowsNoticeUntilResized) {
 // In a terminal narrower than the notice, its sentences wrap between words.
 TEST_F(DaysDrillInTmux, TheSizeNoticeWrapsBetweenWordsInANarrowTerminal) {
     start(40, 12);
-    ASSERT_TRUE(tmux->wait_for_text("larger.")) << tmux->capture();
+    ASSERT_TRUE(tmux->wait_for_text("to leave.")) << tmux->capture();
     auto rows = tmux->rows();
-    ASSERT_GE(rows.size(), 4u);
+    ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[0], "Quintaro needs a terminal of at least 80");
     EXPECT_EQ(rows[1], "columns and 25 rows.");
     EXPECT_EQ(rows[2], "This one has 40 columns and 12 rows:");
-    EXPECT_EQ(rows[3], "please make it larger.");
+    EXPECT_EQ(rows[3], "please make it larger, or press Ctrl-C");
+    EXPECT_EQ(rows[4], "to leave.");
 }
 
 }  // namespace
