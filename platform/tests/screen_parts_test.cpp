@@ -5,6 +5,7 @@
 #include "platform/terminal/charset.h"
 #include "platform/terminal/program_clock.h"
 #include "platform/terminal/screen_layout.h"
+#include "testing/vt_screen.h"
 
 namespace qu {
 namespace {
@@ -59,22 +60,16 @@ TEST(ScreenPlacement, CentredInALargerTerminal) {
             << c.rows << "x" << c.columns << " width " << c.width;
 }
 
-std::array<char32_t, 256> latin1() {
+std::array<char32_t, 256> iso8859(int part) {
     std::array<char32_t, 256> characters{};
-    for (std::size_t b = 0; b < 256; ++b) characters[b] = static_cast<char32_t>(b);
-    return characters;
-}
-
-std::array<char32_t, 256> latin9() {
-    auto characters = latin1();
-    characters[0xA4] = U'€', characters[0xA6] = U'Š', characters[0xA8] = U'š', characters[0xB4] = U'Ž';
-    characters[0xB8] = U'ž', characters[0xBC] = U'Œ', characters[0xBD] = U'œ', characters[0xBE] = U'Ÿ';
+    auto table = testing::iso8859_characters(part);
+    std::copy(table.begin(), table.end(), characters.begin());
     return characters;
 }
 
 // Windows-1252: printable characters where ISO-8859-1 has its C1 controls.
 std::array<char32_t, 256> cp1252() {
-    auto characters = latin1();
+    auto characters = iso8859(1);
     const char32_t high[32] = {U'€', 0, U'‚', U'ƒ', U'„', U'…', U'†', U'‡', U'ˆ', U'‰', U'Š', U'‹', U'Œ', 0, U'Ž', 0,
                                0, U'‘', U'’', U'“', U'”', U'•', U'–', U'—', U'˜', U'™', U'š', U'›', U'œ', 0, U'ž', U'Ÿ'};
     for (std::size_t i = 0; i < 32; ++i) characters[0x80 + i] = high[i] ? high[i] : SingleByteCharset::no_character;
@@ -82,7 +77,7 @@ std::array<char32_t, 256> cp1252() {
 }
 
 TEST(TerminalGlyph, EightBitCharsets) {
-    SingleByteCharset iso1(latin1()), iso15(latin9()), windows(cp1252());
+    SingleByteCharset iso1(iso8859(1)), iso15(iso8859(15)), windows(cp1252());
     struct Case {
         std::uint8_t code;
         const SingleByteCharset* charset;
@@ -110,7 +105,7 @@ TEST(TerminalGlyph, EightBitCharsets) {
 // Whatever the code, an 8-bit terminal gets no byte 0x80-0x9F, which it would take for a
 // control code (0x9A asks an xterm for its attributes), and no control code at all.
 TEST(TerminalGlyph, NeverAControlByte) {
-    for (const auto& characters : {latin1(), latin9(), cp1252()}) {
+    for (const auto& characters : {iso8859(1), iso8859(15), cp1252()}) {
         SingleByteCharset charset(characters);
         for (int code = 0; code < 256; ++code) {
             TerminalGlyph glyph = terminal_glyph(static_cast<std::uint8_t>(code), &charset);
