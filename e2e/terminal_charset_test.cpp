@@ -166,5 +166,20 @@ TEST(TerminalInput, AnswersOfTheTerminalAndSlowKeysNeverBecomeTyping) {
     }
 }
 
+// Ctrl-L draws the whole screen again over what another program wrote on the terminal
+// (a `wall` message), and is no key of the answer.
+TEST(TerminalInput, CtrlLRepaintsTheScreen) {
+    PtyProgram days("qu_seman", "C.UTF-8");
+    days.type("\r");
+    days.type("ab");
+    std::vector<std::string> before = days.screen.rows();
+    days.screen.feed("\r\nBroadcast message from root@host:\r\nthe system is going down\r\n");
+    ASSERT_NE(days.screen.rows(), before);
+    days.type("\x0c");
+    EXPECT_EQ(days.screen.rows(), before);
+    days.type("c");
+    EXPECT_EQ(answer(days), "abc");
+}
+
 }  // namespace
 }  // namespace qu::testing
