@@ -34,6 +34,13 @@ int read_colour_key(Platform& p, const std::string& title, const ItemList& items
 }  // namespace
 
 void change_colours(Platform& p) {
+    // Colours the terminal cannot show are not offered.
+    if (!p.backend().shows_colours()) {
+        open_split_screen(p);
+        center_line(p, "This terminal shows no colours.  PRESS RETURN ", 17);
+        p.read_line();
+        return;
+    }
     ItemList letters;
     for (const auto& c : letter_colours) letters.push_back(c.name);
     int text = read_colour_key(p, "Color of letters:", letters, '4');

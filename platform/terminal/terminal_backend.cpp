@@ -273,6 +273,8 @@ void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optio
 
 Centis TerminalBackend::monotonic_now() { return state_->clock.elapsed_ms() / 10; }
 
+bool TerminalBackend::shows_colours() { return has_colors(); }
+
 LocalTime TerminalBackend::local_time() {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);

@@ -22,6 +22,7 @@ public:
               bool until_key) override;
     Centis monotonic_now() override;
     LocalTime local_time() override;
+    bool shows_colours() override;
     ChildResult run_child(const TextScreen& screen, const std::string& path,
                           const std::string& directory) override;
     void shut_down(int exit_code, const std::string& message) override;
