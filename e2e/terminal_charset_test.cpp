@@ -166,6 +166,28 @@ TEST(TerminalInput, AnswersOfTheTerminalAndSlowKeysNeverBecomeTyping) {
     }
 }
 
+std::string score_row(const PtyProgram& p) {
+    for (const std::string& row : p.screen.rows())
+        if (row.find("Wrong:") != std::string::npos) return row;
+    return "(no score row)";
+}
+
+// In a timed drill any key counts as an answer: a terminal's answers must not, and a lone
+// Esc must, at once to the learner's eye.
+TEST(TerminalInput, InATimedDrillTheTerminalsAnswersAreNoKeysAndALoneEscIsOne) {
+    PtyProgram genders("qu_gener", "C.UTF-8");
+    genders.type("\r");
+    genders.type(" ");
+    ASSERT_NE(score_row(genders).find("Wrong:   0"), std::string::npos) << score_row(genders);
+    genders.type("\033[?62;22c\033[I\033[24;80R");
+    EXPECT_NE(score_row(genders).find("Wrong:   0"), std::string::npos) << score_row(genders);
+    bench::send(genders.child, "\033");
+    // The answer shows within a quarter of a second of the key.
+    std::string shown = bench::read_until_quiet(genders.child, 100, 250).first;
+    genders.screen.feed(shown);
+    EXPECT_NE(score_row(genders).find("Wrong:   1"), std::string::npos) << score_row(genders);
+}
+
 // Ctrl-L draws the whole screen again over what another program wrote on the terminal
 // (a `wall` message), and is no key of the answer.
 TEST(TerminalInput, CtrlLRepaintsTheScreen) {

@@ -15,8 +15,6 @@ class Utf8Decoder {
 public:
     // The character that `byte` completes, if any.
     std::optional<char32_t> feed(std::uint8_t byte);
-    // Forgets a sequence begun (when something other than a byte arrives).
-    void reset() { needed_ = 0; }
 
 private:
     Utf8Lead lead_;
