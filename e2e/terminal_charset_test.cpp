@@ -48,15 +48,15 @@ struct PtyProgram {
 
     PtyProgram(const std::string& program, const std::string& locale, std::vector<char32_t> charset = {})
         : child(bench::start({suite_folder() + "/" + program}, suite_folder(), locale)), screen(25, 80, std::move(charset)) {
-        settle();
+        settle(5000);
     }
     ~PtyProgram() { bench::stop(child); }
     PtyProgram(const PtyProgram&) = delete;
     PtyProgram& operator=(const PtyProgram&) = delete;
 
-    // Reads until the program has been quiet a moment.
-    void settle() {
-        std::string more = bench::read_until_quiet(child, 400).first;
+    // Reads until the program has been quiet a moment; `first_ms` waits for it to begin.
+    void settle(int first_ms = 400) {
+        std::string more = bench::read_until_quiet(child, 400, first_ms).first;
         bytes += more;
         screen.feed(more);
     }

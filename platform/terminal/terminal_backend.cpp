@@ -260,7 +260,7 @@ void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optio
             // An Esc typed in time still counts as the key it is, once the moment that
             // tells it from an arrow key's first byte has passed.
             if (left <= 0 && !(until_key && state_->input->escape_waiting())) return;
-            if (left < timeout_ms) timeout_ms = static_cast<int>(left < 1 ? 1 : left);
+            if (left > 0 && left < timeout_ms) timeout_ms = static_cast<int>(left);
         }
         if (auto expiry = state_->input->expiry()) {
             long long until = *expiry - steady_ms();
