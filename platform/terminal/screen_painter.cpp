@@ -53,7 +53,9 @@ bool ScreenPainter::present(const TextScreen& screen) {
     getmaxyx(stdscr, rows, columns);
     ScreenPlacement placement = place_screen(rows, columns, screen.width());
     if (!placement.fits) {
-        too_small_ = true;
+        too_small_ = true;  // the screen is drawn afresh once it fits
+        if (repaint_) clearok(curscr, TRUE);
+        repaint_ = false;
         show_size_notice(rows, columns);
         return false;
     }
