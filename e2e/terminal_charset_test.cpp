@@ -153,16 +153,17 @@ TEST(TerminalInput, AnswersOfTheTerminalAndSlowKeysNeverBecomeTyping) {
         {"an arrow key in two pieces", {"\033[", "D"}, "ab"},
         {"an arrow key in three pieces", {"\033", "[", "D"}, "ab"},
     };
+    PtyProgram days("qu_seman", "C.UTF-8");
+    days.type("\r");
+    days.type("abc");
     for (const auto& c : cases) {
-        PtyProgram days("qu_seman", "C.UTF-8");
-        days.type("\r");
-        days.type("abc");
         for (const std::string& piece : c.pieces) {
             bench::send(days.child, piece);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         days.settle();
         EXPECT_EQ(answer(days), c.answer) << c.name;
+        if (answer(days) == "ab") days.type("c");  // the same answer line for the next case
     }
 }
 
