@@ -65,8 +65,8 @@ public:
     // The entries of a directory whose names match `pattern` ("QCJ*.DAT", "WORDS\*.*"):
     // the pattern's last component and each name are split at their last ".", and "*"
     // and "?" match within each half, ignoring case. Ascending order of the native names;
-    // never "." or ".."; names that are not UTF-8 or have no code page 437 form are left
-    // out. Empty when the directory does not exist.
+    // never "." or ".."; names that are not UTF-8, have no code page 437 form or hold a
+    // "\" are left out. Empty when the directory does not exist.
     std::vector<DirectoryEntry> search(const std::string& pattern) const;
 
 private:

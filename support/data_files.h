@@ -3,6 +3,7 @@
 // directory dialogs, and the stack of directories changed back to at the end.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,13 @@ using DirectoryStack = std::vector<std::string>;
 // The entry a non-empty configuration line gives: the name before its first comma and the
 // title after it, or the whole line as both; each cut to 35 characters.
 DataFileEntry config_line_entry(std::string_view line);
-// True when a configuration entry's name is a readable regular file: its exact name (any
-// case), without wildcards, which name no one file.
+// Why a configuration entry's name leads out of the configuration file's folder, or
+// nothing when it names a place in that folder or below it: a drive letter, a start at
+// the root ("\" or "/"), a ".." component, or "~" (the home folder) as its first component.
+std::optional<std::string_view> entry_leaving_folder(std::string_view name);
+// True when a configuration entry's name is a readable regular file in the configuration
+// file's folder or below it: its exact name (any case), without wildcards, which name no
+// one file.
 bool names_existing_file(Platform& p, const std::string& name);
 
 // True when a directory search found a data file of the family: a regular file whose
