@@ -156,6 +156,20 @@ TEST_F(LauncherInTmux, ColoursChosenInTheLauncherShowInTheDrill) {
     EXPECT_EQ(colours_of(tmux->capture(true), "Read instructions"), green_on_blue);
 }
 
+// A drill started with colours the launcher could not have handed it (the same colour
+// for letters and background among them) starts in the terminal's own.
+TEST_F(LauncherInTmux, ADrillIgnoresStartColoursTheLauncherWouldNotWrite) {
+    const struct {
+        const char* value;
+        Colours expected;
+    } cases[] = {{"12", green_on_blue}, {"77", Colours{}}, {"00", Colours{}}, {"1E", Colours{}}, {"92", Colours{}}};
+    for (const auto& c : cases) {
+        TmuxSession drill(folder.path() + "/qu_seman", folder.path(), 80, 25, {{"QUINTARO_COLOURS", c.value}});
+        ASSERT_TRUE(drill.wait_for_text("SPANISH DAYS")) << drill.capture();
+        EXPECT_EQ(colours_of(drill.capture(true), "SPANISH DAYS"), c.expected) << c.value;
+    }
+}
+
 TEST_F(LauncherInTmux, LeavingShowsTheCreditsAndLeavesTheTerminalInItsOwnColoursAndSane) {
     // A shell around the launcher compares the terminal's settings before and after.
     std::string wrapper = folder.write_file(

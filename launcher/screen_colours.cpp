@@ -5,18 +5,10 @@
 #include "console/choice_list.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
+#include "platform/colour_choices.h"
 
 namespace qu {
 namespace {
-
-struct ColourItem {
-    const char* name;
-    std::uint8_t number;
-};
-
-constexpr ColourItem letter_colours[4] = {{"Black", 0}, {"Blue", 1}, {"Green", 2}, {"White", 15}};
-// Item k here is refused with letters of item k: the pairs that cannot be read.
-constexpr ColourItem background_colours[4] = {{"Black", 0}, {"Blue", 1}, {"Green", 2}, {"Grey", 7}};
 
 // Shows the list until a key "1" to "4" other than `refused` is typed (Return gives
 // `default_key`); returns its number 1 to 4.
@@ -49,8 +41,7 @@ void change_colours(Platform& p) {
     int background = read_colour_key(p, title, backgrounds, static_cast<char>('0' + default_background),
                                      static_cast<char>('0' + text));
 
-    p.screen.set_attribute(
-        static_cast<std::uint8_t>(background_colours[background - 1].number * 16 + letter_colours[text - 1].number));
+    p.screen.set_attribute(colour_pair(text, background));
 }
 
 }  // namespace qu
