@@ -88,7 +88,7 @@ void show_numbers_instructions(Platform& p, const NumbersDrill& drill) {
     set_text_mode(p, drill, noted_mode);
 }
 
-void run_numbers_drill(Platform& p) {
+void run_qu_numer(Platform& p) {
     NumbersDrill drill;
     drill.start_mode = p.screen.mode();
     drill.start_attribute = p.screen.attribute();

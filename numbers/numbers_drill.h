@@ -53,6 +53,6 @@ bool ask_multiplication(Platform& p, NumbersDrill& drill, int a, int b);
 void run_numbers_test(Platform& p, NumbersDrill& drill);
 
 // The whole program.
-void run_numbers_drill(Platform& p);
+void run_qu_numer(Platform& p);
 
 }  // namespace qu

@@ -144,7 +144,7 @@ void run_verb_test(Platform& p, VerbDrill& drill) {
     }
 }
 
-void run_tiempos(Platform& p) { run_verb_drill(p, WordDrill::tiempos); }
-void run_conjugar(Platform& p) { run_verb_drill(p, WordDrill::conjugar); }
+void run_qu_tiemp(Platform& p) { run_verb_drill(p, WordDrill::tiempos); }
+void run_qu_conju(Platform& p) { run_verb_drill(p, WordDrill::conjugar); }
 
 }  // namespace qu

@@ -37,7 +37,7 @@ void show_verb_instructions(Platform& p, const VerbDrill& drill);
 void run_verb_test(Platform& p, VerbDrill& drill);
 
 // The whole programs.
-void run_tiempos(Platform& p);
-void run_conjugar(Platform& p);
+void run_qu_tiemp(Platform& p);
+void run_qu_conju(Platform& p);
 
 }  // namespace qu
