@@ -3,6 +3,7 @@
 #include "console/accent.h"
 #include "console/drill_kit.h"
 #include "console/line_input.h"
+#include "numbers/number_questions.h"
 #include "numbers/whole_number.h"
 
 namespace qu {

@@ -1,5 +1,5 @@
-// The drive menu, the subdirectory prompt and the dialog shown when a directory holds no
-// data files.
+#include "support/data_directory.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -9,7 +9,6 @@
 #include "console/line_input.h"
 #include "console/screen_kit.h"
 #include "platform/keys.h"
-#include "support/data_files.h"
 
 namespace qu {
 namespace {

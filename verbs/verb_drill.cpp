@@ -5,9 +5,11 @@
 #include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
+#include "support/data_directory.h"
 #include "verbs/form_quiz.h"
 #include "verbs/tense_choice.h"
 #include "verbs/tense_quiz.h"
+#include "verbs/verb_instructions.h"
 
 namespace qu {
 namespace {

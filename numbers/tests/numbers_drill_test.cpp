@@ -1,4 +1,5 @@
 #include "numbers/numbers_drill.h"
+#include "numbers/number_questions.h"
 
 #include <ostream>
 #include <set>
