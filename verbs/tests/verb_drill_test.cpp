@@ -140,7 +140,7 @@ TEST(VerbInstructions, PlaceTheirParagraphsAndWaitForReturnOnTheirLastRow) {
         std::vector<std::pair<int, std::string>> rows;
         int input_row;
     } pages[] = {
-        {run_conjugar,
+        {run_qu_conju,
          "SPANISH VERBS",
          "7",
          {{3, indent + "This program drills the forms of Spanish verbs."},
@@ -154,7 +154,7 @@ TEST(VerbInstructions, PlaceTheirParagraphsAndWaitForReturnOnTheirLastRow) {
           {22, prompt},
           {23, ""}},
          24},
-        {run_tiempos,
+        {run_qu_tiemp,
          "SPANISH VERB TENSES",
          "8",
          {{3, indent + "This program drills the tenses of Spanish verbs."},
