@@ -25,5 +25,7 @@ int main(int argc, char** argv) {
     qu::Platform platform(backend, std::filesystem::current_path(error).string(), 0x07);
     const auto report = qu::check::check_paths(platform, paths);
     qu::check::print_report(std::cout, report);
+    std::cout.flush();
+    qu::check::print_errors(std::cerr, report);
     return qu::check::exit_code(report);
 }

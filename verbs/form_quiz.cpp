@@ -5,7 +5,7 @@
 #include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
-#include "verbs/verb_names.h"
+#include "formats/verb_names.h"
 
 namespace qu {
 namespace {

@@ -4,7 +4,7 @@
 #include "console/drill_kit.h"
 #include "console/screen_kit.h"
 #include "support/timed_key.h"
-#include "verbs/verb_names.h"
+#include "formats/verb_names.h"
 
 namespace qu {
 namespace {

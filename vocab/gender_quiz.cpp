@@ -7,7 +7,7 @@
 #include "console/drill_kit.h"
 #include "console/screen_kit.h"
 #include "support/timed_key.h"
-#include "vocab/noun_gender.h"
+#include "formats/noun_gender.h"
 
 namespace qu {
 namespace {

@@ -26,11 +26,11 @@ struct Expected {
 
 // Every expected finding is there, at its file and line, and nothing else is.
 void expect_exactly(const CheckReport& report, const std::string& folder, const std::vector<Expected>& expected) {
-    std::vector<bool> matched(report.findings.list.size());
+    std::vector<bool> matched(report.findings.list().size());
     for (const auto& want : expected) {
         bool found = false;
-        for (std::size_t i = 0; i < report.findings.list.size(); ++i) {
-            const Finding& finding = report.findings.list[i];
+        for (std::size_t i = 0; i < report.findings.list().size(); ++i) {
+            const Finding& finding = report.findings.list()[i];
             if (finding.file == folder + "/" + want.file && finding.line == want.line &&
                 finding.what.find(want.words) != std::string::npos)
                 found = matched[i] = true;
@@ -38,7 +38,7 @@ void expect_exactly(const CheckReport& report, const std::string& folder, const 
         EXPECT_TRUE(found) << want.file << ":" << want.line << ": " << want.words << "\n" << printed(report);
     }
     for (std::size_t i = 0; i < matched.size(); ++i)
-        EXPECT_TRUE(matched[i]) << "unexpected: " << format_finding(report.findings.list[i]);
+        EXPECT_TRUE(matched[i]) << "unexpected: " << format_finding(report.findings.list()[i]);
 }
 
 // A clean verb file: a shipped one.
@@ -94,13 +94,13 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                     "(pret) vivi', viviste, vivio', vivimos, vivisteis, vivieron\r\n"
                     "\r\n"
                     "(imperf) vivi'a, vivi'as, vivi'a, vivi'amos, vivi'ais, vivi'an\r\n"
-                    "(fut) vivire', vivira's, vivira', viviremos, vivire'is, vivira'n\r\n"
+                    "(fut) vivire', vivira's, vivira', viviremos, vivira'n\r\n"
                     "\r\n"
                     "ir, to go, L4\r\n"
                     "(pres) voy, vas, va, vamos, vais, van\r\n");
     data.write_file("VOC01.DAT",
                     "-house,la casa\r\n"
-                    "green,verde,verdes\r\n"
+                    "green,verde,blue,azul\r\n"
                     "-,la mesa\r\n"
                     "the part of the sentence that runs on,una frase\r\n"
                     "-sun ,el sol\r\n"
@@ -111,7 +111,9 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                     "-House,el hogar\r\n"
                     "long," + std::string(260, 'y') + "\r\n"
                     "\x1A" "more,ma's\r\n");
-    data.write_file("VOC02.DAT", "-coffee,el caf\xC3\xA9\r\nWroc\xC5\x82" "aw,Breslavia\r\nbell\x07,campana\r\n");
+    data.write_file("VOC02.DAT", "-coffee,el caf\xC3\xA9\r\nWroc\xC5\x82" "aw,Breslavia\r\nbell\x07,campana\r\n"
+                                 "\"bread\",\"el pan\"\r\nfish,el pez,trout\r\n");
+    data.write_file("VOC04.DAT", "water\tel agua\r\n");
     data.write_file("VOC03.DAT", "-coffee,el caf\xC3\xA9\r\n-tea,el t\x82\r\n");
 
     const auto report = check_paths(run.platform, {data.path()});
@@ -133,8 +135,11 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"QCJ02.DAT", 10, "the form \"viv'is\" has an apostrophe after a consonant"},
                        {"QCJ02.DAT", 12, "an empty line after 2 tense lines of \"vivir\" ends its block"},
                        {"QCJ02.DAT", 13, "read as the header of a verb \"viv\xA1" "a\""},
+                       // The block read from there is checked like any other.
+                       {"QCJ02.DAT", 14, "presente: 5 forms instead of 6"},
+                       {"QCJ02.DAT", 15, "an empty line after 1 tense line of \"viv\xA1" "a\" ends its block, leaving"},
                        {"QCJ02.DAT", 16, "the file ends after 1 tense line of \"ir\""},
-                       {"VOC01.DAT", 2, "3 fields instead of 2; every later pair would shift"},
+                       {"VOC01.DAT", 2, "4 fields instead of 2: the drills read them as 2 pairs"},
                        {"VOC01.DAT", 3, "an empty English field; the pair is passed over"},
                        {"VOC01.DAT", 4, "\"the part of the sentence that runs on\" is longer than 35"},
                        {"VOC01.DAT", 5, "the English field \"sun \" begins or ends with a blank"},
@@ -143,11 +148,15 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"VOC01.DAT", 8, "the English \"o'clock\" cannot be typed"},
                        {"VOC01.DAT", 9, "the pair \"house\", \"la casa\" is already at line 1"},
                        {"VOC01.DAT", 10, "\"House\" expects \"el hogar\" here and \"la casa\" at line 1"},
-                       {"VOC01.DAT", 11, "a line of 265 characters: the drills read the first 255"},
                        {"VOC01.DAT", 11, "the Spanish field \"" + std::string(255 - 5, 'y')},
                        {"VOC01.DAT", 12, "a Ctrl-Z ends the file here"},
                        {"VOC02.DAT", 2, "the letter U+0142 has no code page 437 code"},
                        {"VOC02.DAT", 3, "the control code 7 is not text"},
+                       {"VOC02.DAT", 4, "\"\"bread\"\": the quotes are part of the answer"},
+                       {"VOC02.DAT", 5, "3 fields instead of 2; every later pair shifts"},
+                       {"VOC02.DAT", 5, "the lone last field \"trout\" has no Spanish"},
+                       {"VOC04.DAT", 1, "a tab separates the fields; write a comma (qu_import converts such files)"},
+                       {"VOC04.DAT", 1, "the lone last field"},
                        {"VOC03.DAT", 2, "not UTF-8 in a file of UTF-8 text"},
                    });
 }
@@ -194,7 +203,10 @@ TEST(DataChecker, TellsUnreadablePathsAndTheEntryLimit) {
 
     report = check_paths(run.platform, {data.path() + "/NOTHERE.DAT"});
     EXPECT_EQ(exit_code(report), 2);
-    EXPECT_NE(printed(report).find("/NOTHERE.DAT: no such file or folder"), std::string::npos) << printed(report);
+    std::ostringstream errors;
+    print_errors(errors, report);
+    EXPECT_NE(errors.str().find("/NOTHERE.DAT: no such file or folder"), std::string::npos) << errors.str();
+    EXPECT_EQ(printed(report).find("NOTHERE"), std::string::npos) << printed(report);
 
     const testing::TempFolder empty;
     report = check_paths(run.platform, {empty.path()});

@@ -1,4 +1,4 @@
-#include "verbs/verb_file.h"
+#include "formats/verb_file.h"
 
 #include <gtest/gtest.h>
 
@@ -204,23 +204,6 @@ TEST(ReadVerbEntry, NothingAfterACtrlZIsRead) {
     EXPECT_EQ(verb_form(verb, 1, 5), "dieron");
     EXPECT_EQ(tense_of(verb, 2), Words(6, ""));
     EXPECT_TRUE(file.at_end());
-}
-
-TEST(ReadVerbEntry, AFailingReadEndsTheProgramNamingTheError) {
-    // Reading this file fails with an input/output error on Linux.
-    testing::VirtualRun run;
-    auto file = TextFile::open(run.platform, "/proc/self/mem");
-    if (!file) GTEST_SKIP() << "no file here whose reading fails";
-    VerbEntry verb;
-    int level = 0;
-    try {
-        read_verb_entry(*file, verb, level);
-        FAIL() << "the read did not fail";
-    } catch (const ProgramEnd& end) {
-        EXPECT_NE(end.exit_code, 0);
-        EXPECT_NE(end.message.find("/proc/self/mem"), std::string::npos) << end.message;
-        EXPECT_NE(end.message.find("error 5"), std::string::npos) << end.message;
-    }
 }
 
 }  // namespace

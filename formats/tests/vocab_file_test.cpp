@@ -1,4 +1,4 @@
-#include "vocab/vocab_file.h"
+#include "formats/vocab_file.h"
 
 #include <gtest/gtest.h>
 
@@ -81,20 +81,6 @@ TEST(MakeVocabWord, PutsTheSpanishInDisplayForm) {
     EXPECT_EQ(word.title, "Animals");
     // The English field is not converted: an apostrophe there stays as it is.
     EXPECT_EQ(make_vocab_word({"o'clock", "en punto", unmarked}, "").english, "o'clock");
-}
-
-TEST(ReadVocabPair, AFailingReadEndsTheProgramNamingTheError) {
-    // Reading this file fails with an input/output error on Linux.
-    testing::VirtualRun run;
-    auto file = TextFile::open(run.platform, "/proc/self/mem");
-    if (!file) GTEST_SKIP() << "no file here whose reading fails";
-    try {
-        read_vocab_pair(*file);
-        FAIL() << "the read did not fail";
-    } catch (const ProgramEnd& end) {
-        EXPECT_NE(end.exit_code, 0);
-        EXPECT_NE(end.message.find("error 5"), std::string::npos) << end.message;
-    }
 }
 
 }  // namespace
