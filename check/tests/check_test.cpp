@@ -215,5 +215,75 @@ TEST(DataChecker, TellsUnreadablePathsAndTheEntryLimit) {
         << printed(report);
 }
 
+// The drills' reader decides what a block gives: a block cut after a tense line of one
+// word is not stored, and the block after the cut is.
+TEST(DataChecker, CountsTheVerbsTheDrillsStore) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("QCJ77.DAT",
+                    "dar, to give, L1\r\n(pres) x\r\n\r\nser, to be, L1\r\n(pres) soy, eres, es, somos, sois, son\r\n");
+    const auto report = check_paths(run.platform, {data.path() + "/QCJ77.DAT"});
+    ASSERT_EQ(report.verb_files.size(), 1u);
+    EXPECT_EQ(report.verb_files[0].second.verbs, 1) << printed(report);
+    expect_exactly(report, data.path(),
+                   {{"QCJ77.DAT", 3, "ends its block and the verb is not stored"},
+                    {"QCJ77.DAT", 4, "the file ends after 1 tense line of \"ser\": its later tenses are empty"}});
+}
+
+// What the drills read of a vocabulary line has no length limit: pairs beyond its 255th
+// character are asked.
+TEST(DataChecker, CountsThePairsOfALineOfAnyLength) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("VOC01.DAT", "-water" + std::string(250, 'x') + ",el agua,-cat,el gato\r\n");
+    const auto report = check_paths(run.platform, {data.path()});
+    ASSERT_EQ(report.vocab_files.size(), 1u);
+    EXPECT_EQ(report.vocab_files[0].second.pairs, 2);
+    EXPECT_EQ(report.vocab_files[0].second.nouns, 2);
+    expect_exactly(report, data.path(),
+                   {{"VOC01.DAT", 1, "the English field \"water"},
+                    {"VOC01.DAT", 1, "4 fields instead of 2: the drills read them as 2 pairs"}});
+}
+
+// A fault repeated through a long list is shown a few times and then counted; the
+// summary counts what the drills read, and no more.
+TEST(DataChecker, CountsRepeatedFaultsAndStopsItsSumsWhereTheDrillsStopReading) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    std::string pairs;
+    for (int i = 0; i < 600; ++i) pairs += "-house,la casa\r\n";
+    data.write_file("VOC01.DAT", pairs);
+    auto report = check_paths(run.platform, {data.path()});
+    ASSERT_EQ(report.vocab_files.size(), 1u);
+    EXPECT_EQ(report.vocab_files[0].second.pairs, 600);
+    EXPECT_EQ(report.vocab_files[0].second.nouns, 500);
+    const std::string text = printed(report);
+    EXPECT_NE(text.find("VOC01.DAT:11: the pair \"house\", \"la casa\" is already at line 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("VOC01.DAT:12:"), std::string::npos) << text;
+    EXPECT_NE(text.find("VOC01.DAT: \u2026 and 589 more pairs already seen"), std::string::npos) << text;
+    EXPECT_NE(text.find("QU_GENER reads the first 500 nouns of a file; the other 100 are never asked"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("600 problems found."), std::string::npos) << text;
+
+    std::string verbs;
+    for (int i = 0; i < 510; ++i) verbs += "v" + std::to_string(i) + ", to v, L1\r\n(pres) a, b, c, d, e, f\r\n\r\n";
+    data.write_file("QCJ01.DAT", verbs);
+    report = check_paths(run.platform, {data.path() + "/QCJ01.DAT"});
+    ASSERT_EQ(report.verb_files.size(), 1u);
+    EXPECT_EQ(report.verb_files[0].second.verbs, 500);
+    EXPECT_NE(printed(report).find("QCJ01.DAT:1501: the drills read at most 500 verbs"), std::string::npos);
+}
+
+// Names found by listing a folder are code page 437 on the platform; the report is UTF-8.
+TEST(DataChecker, WritesTheNamesItListsInUtf8) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("VOC\xC3\x91" "A.DAT", "green,verde,\r\n-sun ,el sol\r\n");
+    const auto report = check_paths(run.platform, {data.path()});
+    const std::string text = printed(report);
+    EXPECT_NE(text.find("/VOC\xC3\x91" "A.DAT:2: the English field"), std::string::npos) << text;
+    EXPECT_NE(text.find("VOC\xC3\x91" "A.DAT: 2 pairs"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace qu::check
