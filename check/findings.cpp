@@ -6,10 +6,17 @@ namespace qu::check {
 
 void Findings::add(const std::string& file, int line, std::string what, std::string_view kind) {
     ++total_;
+    if (last_count_ && kind == last_kind_ && file == last_file_) {
+        if (++*last_count_ <= shown_per_kind) list_.push_back({file, line, std::move(what)});
+        return;
+    }
     auto of_file = per_kind_.find(file);
     if (of_file == per_kind_.end()) of_file = per_kind_.emplace(file, Counts{}).first;
     auto count = of_file->second.find(kind);
     if (count == of_file->second.end()) count = of_file->second.emplace(std::string(kind), 0).first;
+    last_file_ = file;
+    last_kind_ = kind;
+    last_count_ = &count->second;
     if (++count->second <= shown_per_kind) list_.push_back({file, line, std::move(what)});
 }
 
@@ -20,6 +27,7 @@ void Findings::close_file(const std::string& file) {
         if (count > shown_per_kind)
             list_.push_back({file, 0, "\u2026 and " + with_thousands(count - shown_per_kind) + " more " + kind, true});
     per_kind_.erase(of_file);
+    last_count_ = nullptr;
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }

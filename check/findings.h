@@ -38,6 +38,10 @@ private:
     std::vector<Finding> list_;
     using Counts = std::map<std::string, long, std::less<>>;  // by kind
     std::map<std::string, Counts, std::less<>> per_kind_;      // by file
+    // The count the last finding went to: a long file repeats one fault many times.
+    std::string last_file_;
+    std::string last_kind_;
+    long* last_count_ = nullptr;
     long total_ = 0;
 };
 

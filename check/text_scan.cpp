@@ -1,5 +1,6 @@
 #include "check/text_scan.h"
 
+#include <bitset>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -73,6 +74,18 @@ private:
                       "Ctrl-Z before the end");
     }
 
+    // A control code is named once for each line it stands on.
+    void control_code(unsigned char ch) {
+        if (controls_line_ != line_) {
+            controls_line_ = line_;
+            controls_seen_.reset();
+        }
+        const std::size_t bit = ch == 127 ? 32 : ch;
+        if (controls_seen_.test(bit)) return;
+        controls_seen_.set(bit);
+        findings_.add(file_, line_, "the control code " + std::to_string(ch) + " is not text", "control codes");
+    }
+
     // Returns where a Ctrl-Z stopped it, or the length.
     std::size_t scan(std::string_view text) {
         std::size_t at = 0;
@@ -84,9 +97,7 @@ private:
                 return at;
             }
             if (ch < 0x80) {
-                if (is_control(ch))
-                    findings_.add(file_, line_, "the control code " + std::to_string(ch) + " is not text",
-                                  "control codes");
+                if (is_control(ch)) control_code(ch);
                 if (ch == '\r' || (ch == '\n' && !follows_cr_)) ++line_;
                 follows_cr_ = ch == '\r';
                 ++at;
@@ -125,6 +136,8 @@ private:
     bool text_after_mark_reported_ = false;
     int first_invalid_line_ = 0;  // of a byte that is not UTF-8, in a file read as code page 437
     bool holds_multibyte_ = false;
+    int controls_line_ = 0;
+    std::bitset<33> controls_seen_;  // on that line: codes 0-31, and 127
     std::string held_;
 };
 
