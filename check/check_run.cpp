@@ -247,7 +247,7 @@ void verb_table(std::ostream& out, const VerbQuestions& questions) {
 
 // "1 verb", "2 verbs".
 std::string count_of(std::size_t count, const std::string& thing) {
-    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+    return with_thousands(static_cast<long>(count)) + " " + thing + (count == 1 ? "" : "s");
 }
 
 }  // namespace

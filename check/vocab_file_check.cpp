@@ -69,7 +69,7 @@ void check_pair(const VocabPairRead& read, const VocabPair& pair, bool asked_her
     }
     for (const VocabFieldRead* field : {&read.english, &read.spanish})
         if (in_double_quotes(field->text)) {
-            findings.add(name, field->line, quoted(field->text) + ": the quotes are part of the answer",
+            findings.add(name, field->line, quoted(shown_field(field->text, field->length)) + ": the quotes are part of the answer",
                          "fields in double quotes");
             break;
         }
@@ -88,7 +88,7 @@ void check_passed_over(const VocabPairRead& read, const std::string& name, Findi
     if (read.english.line == 0) return;  // only breaks before the end
     if (read.spanish.line == 0 && read.english.length > 0) {
         findings.add(name, read.english.line,
-                     "the lone last field " + quoted(read.english.text) + " has no Spanish; the drills pass it over",
+                     "the lone last field " + quoted(shown_field(read.english.text, read.english.length)) + " has no Spanish; the drills pass it over",
                      "fields passed over");
         return;
     }

@@ -44,14 +44,20 @@ const char* gender_name(char gender) { return gender == feminine ? "feminine" : 
 
 }  // namespace
 
+std::string shown_field(std::string_view text, std::size_t length) {
+    constexpr std::size_t shown_length = 60;
+    if (length <= shown_length && length == text.size()) return std::string(text);
+    return std::string(text.substr(0, shown_length)) + "...";
+}
+
 std::optional<std::string> field_fault(std::string_view text, std::size_t length, std::string_view what) {
     const std::string name(what);
     if (text.empty()) return std::nullopt;
-    const std::string shown = length > text.size() ? std::string(text) + "..." : std::string(text);
+    const std::string shown = shown_field(text, length);
     if (length > vocab_field_capacity)
         return "the " + name + " field " + quoted(shown) + " is longer than 35 characters and is cut";
     if (is_blank_or_tab(text.front()) || is_blank_or_tab(text.back()))
-        return "the " + name + " field " + quoted(text) + " begins or ends with a blank";
+        return "the " + name + " field " + quoted(shown) + " begins or ends with a blank";
     return std::nullopt;
 }
 

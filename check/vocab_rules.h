@@ -13,6 +13,9 @@
 
 namespace qu::check {
 
+// A field as a finding quotes it: its first 60 characters, and "..." when it goes on.
+std::string shown_field(std::string_view text, std::size_t length);
+
 // A field (its mark taken off) that is longer than the 35 characters kept, or begins or
 // ends with a blank. `text` is the field as written, `length` its length in the file
 // (`text` may hold only its start); `what` names it: "English", "Spanish".

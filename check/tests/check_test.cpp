@@ -77,7 +77,9 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                     "QCJ09.DAT,Missing\r\n"
                     "SUB,A folder\r\n"
                     "QCJ*.DAT,Wildcards\r\n"
-                    "A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE.DAT,Long name\r\n");
+                    "A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE.DAT,Long name\r\n"
+                    "NOTES.TXT,Notes\r\n");
+    data.write_file("NOTES.TXT", "hablar, to speak, L1\r\n");
     data.write_file("QCJ01.DAT", shipped_verbs());
     data.write_file("QCJ03.DAT", shipped_verbs());  // not listed
     data.write_file("QCJ02.DAT",
@@ -126,6 +128,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"Qu_Conju.CFG", 6, "wildcard"},
                        {"Qu_Conju.CFG", 7, "name \"A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE.DAT\" is longer"},
                        {"Qu_Conju.CFG", 7, "missing file \"A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE\""},
+                       {"Qu_Conju.CFG", 8, "the verb drills open \"NOTES.DAT\" for \"NOTES.TXT\", which is missing"},
                        {"Qu_Conju.CFG", 0, "QCJ03.DAT is not listed here"},
                        {"QCJ02.DAT", 1, "does not end with a level marker L1 to L4; the drills take level 1"},
                        {"QCJ02.DAT", 2, "presente: 5 forms instead of 6: vosotros is left out"},
@@ -148,7 +151,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"VOC01.DAT", 8, "the English \"o'clock\" cannot be typed"},
                        {"VOC01.DAT", 9, "the pair \"house\", \"la casa\" is already at line 1"},
                        {"VOC01.DAT", 10, "\"House\" expects \"el hogar\" here and \"la casa\" at line 1"},
-                       {"VOC01.DAT", 11, "the Spanish field \"" + std::string(255 - 5, 'y')},
+                       {"VOC01.DAT", 11, "the Spanish field \"" + std::string(60, 'y') + "...\" is longer than 35"},
                        {"VOC01.DAT", 12, "a Ctrl-Z ends the file here"},
                        {"VOC02.DAT", 2, "the letter U+0142 has no code page 437 code"},
                        {"VOC02.DAT", 3, "the control code 7 is not text"},
