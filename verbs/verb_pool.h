@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/verb_entry.h"
+#include "formats/verb_limits.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "support/data_files.h"
-#include "formats/verb_entry.h"
-#include "formats/verb_limits.h"
+#include "support/item_status.h"
 
 namespace qu {
-
 
 struct PooledVerb {
     std::unique_ptr<VerbEntry> verb;
@@ -35,14 +35,12 @@ struct VerbPool {
 // Releases every pooled verb.
 void clear_verb_pool(Platform& p, VerbPool& pool);
 
-enum class QuestionState : std::uint8_t { pending = 1, wrong = 2, right = 3 };
-
 struct VerbQuestion {
     std::string infinitive;
     int tense = 0;
     int person = 0;
     std::string form;  // the expected answer, display form
-    QuestionState state = QuestionState::pending;
+    ItemStatus state = ItemStatus::pending;
 };
 
 // The questions of one test, at most 150.
