@@ -2,6 +2,8 @@
 // a folder with one planted fault of each kind, each of which it must name at its line.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -210,6 +212,12 @@ TEST(DataChecker, TellsUnreadablePathsAndTheEntryLimit) {
     print_errors(errors, report);
     EXPECT_NE(errors.str().find("/NOTHERE.DAT: no such file or folder"), std::string::npos) << errors.str();
     EXPECT_EQ(printed(report).find("NOTHERE"), std::string::npos) << printed(report);
+
+    // Reading this file fails with an input/output error on Linux: the reason is named.
+    report = check_paths(run.platform, {"/proc/self/mem"});
+    EXPECT_EQ(exit_code(report), 2);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0], "/proc/self/mem: cannot be read: " + std::string(std::strerror(EIO)));
 
     const testing::TempFolder empty;
     report = check_paths(run.platform, {empty.path()});
