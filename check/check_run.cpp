@@ -12,6 +12,7 @@
 #include "check/config_check.h"
 #include "check/text_scan.h"
 #include "check/verb_rules.h"
+#include "formats/verb_file.h"
 #include "formats/verb_names.h"
 #include "platform/cp437.h"
 #include "platform/text_encoding.h"
@@ -35,33 +36,18 @@ std::string shown_in(const std::string& folder, std::string name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-// The first chunk of a file, which is all guessing its kind needs.
-std::optional<std::string> first_chunk(const std::string& native) {
-    std::ifstream in(native, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(text_chunk_size, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
-// A file named by neither its family's prefix nor a configuration file: a verb file has
-// a header ending in a level marker, or a line of comma-separated forms after its first.
-Kind guess_kind(std::string_view bytes) {
-    const std::string text = decode_text_file(std::string(bytes));
-    std::istringstream lines(text);
-    std::vector<std::string> first_two;
-    for (std::string line; first_two.size() < 2 && std::getline(lines, line);)
-        if (line.find_first_not_of(" \t\r") != std::string::npos) first_two.push_back(line);
-    if (first_two.empty()) return Kind::vocab;
-    std::string last = first_two[0].substr(first_two[0].rfind(',') + 1);
-    last.erase(0, last.find_first_not_of(' '));
-    if (last.ends_with('\r')) last.pop_back();
-    const int header_words = first_two[0].find(',') == std::string::npos ? 1 : 2;
-    if (!level_marker_fault(last, header_words)) return Kind::verbs;
-    if (first_two.size() == 2 && std::count(first_two[1].begin(), first_two[1].end(), ',') >= 4) return Kind::verbs;
-    return Kind::vocab;
+// A file named by neither its family's prefix nor a configuration file, read with the
+// verb reader: a verb file has a header ending in a level marker, or a line of five
+// forms or more after its first.
+Kind guess_kind(Platform& p, const std::string& name) {
+    auto file = TextFile::open(p, name);
+    if (!file) return Kind::vocab;
+    DataLine line;
+    int words = 0;
+    while (words <= 0 && !file->at_end()) words = parse_data_line(*file, line);
+    if (words <= 0) return Kind::vocab;
+    if (!level_marker_fault(line.last_word, words)) return Kind::verbs;
+    return parse_data_line(*file, line) >= 5 ? Kind::verbs : Kind::vocab;
 }
 
 class Checker {
@@ -85,8 +71,8 @@ public:
         } else if (big.starts_with(vocab_files.prefix)) {
             check_file(folder, name, path, Kind::vocab);
         } else {
-            const auto bytes = first_chunk(native.string());
-            check_file(folder, name, path, bytes ? guess_kind(*bytes) : Kind::vocab);
+            p_.files.set_current_directory(folder);
+            check_file(folder, name, path, guess_kind(p_, name));
         }
     }
 

@@ -285,6 +285,26 @@ TEST(DataChecker, CountsRepeatedFaultsAndStopsItsSumsWhereTheDrillsStopReading) 
     EXPECT_NE(printed(report).find("QCJ01.DAT:1501: the drills read at most 500 verbs"), std::string::npos);
 }
 
+// A file named by no prefix is read as a verb file when it looks like one.
+TEST(DataChecker, TakesAFileWithoutPrefixForTheKindItLooksLike) {
+    const struct {
+        std::string content;
+        bool verbs;
+    } cases[] = {
+        {"\r\nhablar, to speak, L1\r\n(pres) hablo\r\n", true},
+        {"hablar, to speak\r\n(pres) hablo, hablas, habla, hablamos, hablan\r\n", true},
+        {"-house,la casa\r\ngreen,verde\r\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        testing::VirtualRun run;
+        const testing::TempFolder data;
+        const auto report = check_paths(run.platform, {data.write_file("list.txt", c.content)});
+        EXPECT_EQ(report.verb_files.size(), c.verbs ? 1u : 0u) << c.content;
+        EXPECT_EQ(report.vocab_files.size(), c.verbs ? 0u : 1u) << c.content;
+    }
+}
+
 // Names found by listing a folder are code page 437 on the platform; the report is UTF-8.
 TEST(DataChecker, WritesTheNamesItListsInUtf8) {
     testing::VirtualRun run;
