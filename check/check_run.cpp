@@ -4,10 +4,8 @@
 #include <cctype>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <set>
-#include <sstream>
 
 #include "check/config_check.h"
 #include "check/text_scan.h"
@@ -15,7 +13,6 @@
 #include "formats/verb_file.h"
 #include "formats/verb_names.h"
 #include "platform/cp437.h"
-#include "platform/text_encoding.h"
 #include "support/data_files.h"
 
 namespace qu::check {
@@ -192,7 +189,7 @@ private:
         close_file(shown);
         const std::string shown_folder = fs::path(shown).parent_path().string();
         for (const auto& listed_name : listed)
-            check_file(folder, listed_name, shown_in(shown_folder, listed_name), verbs ? Kind::verbs : Kind::vocab);
+            check_file(folder, listed_name, shown_in(shown_folder, cp437_to_utf8(listed_name)), verbs ? Kind::verbs : Kind::vocab);
         return listed;
     }
 

@@ -310,10 +310,15 @@ TEST(DataChecker, WritesTheNamesItListsInUtf8) {
     testing::VirtualRun run;
     const testing::TempFolder data;
     data.write_file("VOC\xC3\x91" "A.DAT", "green,verde,\r\n-sun ,el sol\r\n");
-    const auto report = check_paths(run.platform, {data.path()});
-    const std::string text = printed(report);
+    auto report = check_paths(run.platform, {data.path()});
+    std::string text = printed(report);
     EXPECT_NE(text.find("/VOC\xC3\x91" "A.DAT:2: the English field"), std::string::npos) << text;
     EXPECT_NE(text.find("VOC\xC3\x91" "A.DAT: 2 pairs"), std::string::npos) << text;
+    // A configuration file names it in code page 437 too.
+    data.write_file("Qu_PALAB.CFG", "VOC\xA5" "A.DAT,With a tilde\r\n");
+    report = check_paths(run.platform, {data.path()});
+    text = printed(report);
+    EXPECT_NE(text.find("/VOC\xC3\x91" "A.DAT:2: the English field"), std::string::npos) << text;
 }
 
 }  // namespace
