@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     {
         // 200 MB: the same 1,000 pairs again and again.
         std::string block;
-        for (int i = 0; i < 1000; ++i) block += "-the word number " + std::to_string(i) + ",la palabra " + std::to_string(i) + "\r\n";
+        for (int i = 0; i < 1000; ++i)
+            block += "-the word number " + std::to_string(i) + ",la palabra " + std::to_string(i) + "\r\n";
         std::ofstream file(large, std::ios::binary);
         for (std::size_t written = 0; written < 200u * 1024 * 1024; written += block.size()) file << block;
     }

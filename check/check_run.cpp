@@ -189,7 +189,8 @@ private:
         close_file(shown);
         const std::string shown_folder = fs::path(shown).parent_path().string();
         for (const auto& listed_name : listed)
-            check_file(folder, listed_name, shown_in(shown_folder, cp437_to_utf8(listed_name)), verbs ? Kind::verbs : Kind::vocab);
+            check_file(folder, listed_name, shown_in(shown_folder, cp437_to_utf8(listed_name)),
+                       verbs ? Kind::verbs : Kind::vocab);
         return listed;
     }
 

@@ -48,7 +48,8 @@ void check_block(const VerbBlockRead& read, const VerbEntry& verb, int level, bo
                 stored ? (tense == 0 ? "" : ", leaving its later tenses empty") : " and the verb is not stored";
             if (line.line == 0)
                 findings.add(name, header.line,
-                             "the file ends after " + done + (stored ? ": its later tenses are empty" : ": the verb is not stored"),
+                             "the file ends after " + done +
+                                 (stored ? ": its later tenses are empty" : ": the verb is not stored"),
                              "blocks cut short");
             else
                 findings.add(name, line.line,
@@ -89,8 +90,7 @@ VerbQuestions& VerbQuestions::operator+=(const VerbQuestions& other) {
     return *this;
 }
 
-VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings& findings,
-                              const std::function<void(const VerbBlockRead&, const VerbEntry&, int)>& each_verb) {
+VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings& findings, const EachVerb& each_verb) {
     VerbQuestions questions;
     bool after_cut = false;
     // The drills' own loop: a result above 0 is a verb they store. Every block is checked,

@@ -31,7 +31,8 @@ struct VerbQuestions {
 // Reads the file block by block as the drills do, adding each fault to `findings`, and
 // counts the questions of the verbs the drills store. `each_verb`, when given, sees every
 // verb they store, with the lines it was read from.
+using EachVerb = std::function<void(const VerbBlockRead&, const VerbEntry&, int level)>;
 VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings& findings,
-                              const std::function<void(const VerbBlockRead&, const VerbEntry&, int level)>& each_verb = {});
+                              const EachVerb& each_verb = {});
 
 }  // namespace qu::check

@@ -69,14 +69,16 @@ void check_pair(const VocabPairRead& read, const VocabPair& pair, bool asked_her
     }
     for (const VocabFieldRead* field : {&read.english, &read.spanish})
         if (in_double_quotes(field->text)) {
-            findings.add(name, field->line, quoted(shown_field(field->text, field->length)) + ": the quotes are part of the answer",
+            findings.add(name, field->line,
+                         quoted(shown_field(field->text, field->length)) + ": the quotes are part of the answer",
                          "fields in double quotes");
             break;
         }
     if (auto fault = english_typing_fault(pair.english))
         findings.add(name, line, *fault, "English answers that cannot be typed");
     if (pair.word_class == WordClass::noun)
-        if (auto fault = noun_fault(pair.spanish)) findings.add(name, read.spanish.line, *fault, "nouns QU_GENER gets wrong");
+        if (auto fault = noun_fault(pair.spanish))
+            findings.add(name, read.spanish.line, *fault, "nouns QU_GENER gets wrong");
     if (!asked_here) return;
     for (auto& fault : asked.add(pair.english, pair.spanish, name, line))
         findings.add(name, line, std::move(fault.text),
@@ -88,7 +90,8 @@ void check_passed_over(const VocabPairRead& read, const std::string& name, Findi
     if (read.english.line == 0) return;  // only breaks before the end
     if (read.spanish.line == 0 && read.english.length > 0) {
         findings.add(name, read.english.line,
-                     "the lone last field " + quoted(shown_field(read.english.text, read.english.length)) + " has no Spanish; the drills pass it over",
+                     "the lone last field " + quoted(shown_field(read.english.text, read.english.length)) +
+                         " has no Spanish; the drills pass it over",
                      "fields passed over");
         return;
     }
@@ -109,7 +112,7 @@ std::string never_asked(const char* drill, int limit, long read, const char* wha
 }  // namespace
 
 VocabQuestions check_vocab_file(TextFile& file, const std::string& name, Findings& findings,
-                                const std::function<void(const VocabPairRead&, const VocabPair&)>& each_pair) {
+                                const EachPair& each_pair) {
     AskedOnce asked;
     LineCount lines(name, findings);
     long pairs = 0;

@@ -25,7 +25,8 @@ struct VocabQuestions {
 
 // Reads the file as the drills do, adding each fault to `findings`. `each_pair`, when
 // given, sees every pair the drills take, with the fields as written.
+using EachPair = std::function<void(const VocabPairRead&, const VocabPair&)>;
 VocabQuestions check_vocab_file(TextFile& file, const std::string& name, Findings& findings,
-                                const std::function<void(const VocabPairRead&, const VocabPair&)>& each_pair = {});
+                                const EachPair& each_pair = {});
 
 }  // namespace qu::check

@@ -269,7 +269,8 @@ TEST(DataChecker, CountsRepeatedFaultsAndStopsItsSumsWhereTheDrillsStopReading) 
     EXPECT_EQ(report.vocab_files[0].second.pairs, 600);
     EXPECT_EQ(report.vocab_files[0].second.nouns, 500);
     const std::string text = printed(report);
-    EXPECT_NE(text.find("VOC01.DAT:11: the pair \"house\", \"la casa\" is already at line 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("VOC01.DAT:11: the pair \"house\", \"la casa\" is already at line 1"), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("VOC01.DAT:12:"), std::string::npos) << text;
     EXPECT_NE(text.find("VOC01.DAT: \u2026 and 589 more pairs already seen"), std::string::npos) << text;
     EXPECT_NE(text.find("QU_GENER reads the first 500 nouns of a file; the other 100 are never asked"),
