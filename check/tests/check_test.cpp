@@ -306,6 +306,21 @@ TEST(DataChecker, TakesAFileWithoutPrefixForTheKindItLooksLike) {
     }
 }
 
+// The entry point for a tool that writes a list: the file is a vocabulary file, whatever
+// its name says.
+TEST(DataChecker, ChecksOneFileAsAVocabularyFile) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    const std::string path = data.write_file("QCJ01.DAT", "water,el agua\r\n-sun ,el sol\r\n");
+    auto report = check_vocabulary_file(run.platform, path);
+    ASSERT_EQ(report.vocab_files.size(), 1u);
+    EXPECT_TRUE(report.verb_files.empty());
+    expect_exactly(report, data.path(),
+                   {{"QCJ01.DAT", 2, "the English field \"sun \""}});
+    report = check_vocabulary_file(run.platform, data.path() + "/MISSING.DAT");
+    EXPECT_EQ(exit_code(report), 2);
+}
+
 // Names found by listing a folder are code page 437 on the platform; the report is UTF-8.
 TEST(DataChecker, WritesTheNamesItListsInUtf8) {
     testing::VirtualRun run;
