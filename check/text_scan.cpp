@@ -51,6 +51,7 @@ public:
         std::string_view text = bytes;
         if (more) text = text.substr(0, whole_utf8_prefix(text));
         const std::size_t used = scan(text);
+        scanned_ += text.size();
         if (after_end_mark_ && holds_text(bytes.substr(used + 1))) report_text_after_mark();
         held_.assign(after_end_mark_ ? std::string_view() : bytes.substr(text.size()));
     }
@@ -59,6 +60,11 @@ public:
     bool done() const { return text_after_mark_reported_; }
 
     void finish() {
+        if (first_invalid_line_ == 0 && first_late_letter_line_ > 0)
+            findings_.add(file_, first_late_letter_line_,
+                          "a UTF-8 letter after the first 256 KiB, which hold none: the file is read as code page "
+                          "437, so each of its UTF-8 letters shows as two or three symbols",
+                          "files of mixed encodings");
         if (holds_multibyte_ && first_invalid_line_ > 0)
             findings_.add(file_, first_invalid_line_,
                           "a byte that is not UTF-8 in a file of UTF-8 text: the whole file is read as code page "
@@ -107,10 +113,14 @@ private:
             const auto decoded = next_utf8(text, at);
             if (!utf8_) {
                 // Read as code page 437: one character a byte, whatever UTF-8 sees in it.
-                if (decoded)
+                if (decoded) {
                     holds_multibyte_ = true;
-                else if (first_invalid_line_ == 0)
+                    // The encoding was decided before this letter, from a start without one.
+                    if (scanned_ >= text_chunk_size && first_late_letter_line_ == 0)
+                        first_late_letter_line_ = line_;
+                } else if (first_invalid_line_ == 0) {
                     first_invalid_line_ = line_;
+                }
             } else if (!decoded) {
                 findings_.add(file_, line_,
                               "a byte that is not UTF-8 (code " + std::to_string(ch) + "); the drills read it as \"?\"",
@@ -136,6 +146,8 @@ private:
     bool text_after_mark_reported_ = false;
     int first_invalid_line_ = 0;  // of a byte that is not UTF-8, in a file read as code page 437
     bool holds_multibyte_ = false;
+    std::size_t scanned_ = 0;         // bytes of the chunks before this one
+    int first_late_letter_line_ = 0;  // of a UTF-8 letter past the chunk that decided
     int controls_line_ = 0;
     std::bitset<33> controls_seen_;  // on that line: codes 0-31, and 127
     std::string held_;

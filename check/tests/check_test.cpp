@@ -2,6 +2,7 @@
 // a folder with one planted fault of each kind, each of which it must name at its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -119,6 +120,12 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                                  "\"bread\",\"el pan\"\r\nfish,el pez,trout\r\n");
     data.write_file("VOC04.DAT", "water\tel agua\r\n");
     data.write_file("VOC03.DAT", "-coffee,el caf\xC3\xA9\r\n-tea,el t\x82\r\n");
+    // The first 256 KiB decide: ASCII there, so the letter after them reads as two symbols.
+    std::string ascii;
+    for (int i = 0; ascii.size() < 256 * 1024; ++i)
+        ascii += "word " + std::to_string(i) + ",palabra " + std::to_string(i) + "\r\n";
+    data.write_file("VOC05.DAT", ascii + "-coffee,el caf\xC3\xA9\r\n");
+    const int late_line = static_cast<int>(std::count(ascii.begin(), ascii.end(), '\n')) + 1;
 
     const auto report = check_paths(run.platform, {data.path()});
     EXPECT_EQ(exit_code(report), 1);
@@ -163,6 +170,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"VOC04.DAT", 1, "a tab separates the fields; write a comma (qu_import converts such files)"},
                        {"VOC04.DAT", 1, "the lone last field"},
                        {"VOC03.DAT", 2, "not UTF-8 in a file of UTF-8 text"},
+                       {"VOC05.DAT", late_line, "a UTF-8 letter after the first 256 KiB, which hold none"},
                    });
 }
 
