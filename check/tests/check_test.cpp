@@ -249,6 +249,20 @@ TEST(DataChecker, CountsTheVerbsTheDrillsStore) {
                     {"QCJ77.DAT", 4, "the file ends after 1 tense line of \"ser\": its later tenses are empty"}});
 }
 
+// What the verb reader cuts: a line at 255 characters, a word at 35.
+TEST(DataChecker, NamesWhatTheVerbReaderCuts) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("QCJ01.DAT", "hablar, to speak, L1\r\n(pres) hablo, hablas, habla, hablamos, habla'is, hablan," +
+                                     std::string(250, ' ') + "\r\n(pret) hable', hablaste, hablo', hablamos, " +
+                                     std::string(40, 'x') + ", hablaron\r\n");
+    const auto report = check_paths(run.platform, {data.path() + "/QCJ01.DAT"});
+    expect_exactly(report, data.path(),
+                   {{"QCJ01.DAT", 2, "a line of 306 characters: the drills read the first 255"},
+                    {"QCJ01.DAT", 3, "the word \"" + std::string(35, 'x') + "...\" is longer than 35 characters"},
+                    {"QCJ01.DAT", 1, "the file ends after 2 tense lines"}});
+}
+
 // What the drills read of a vocabulary line has no length limit: pairs beyond its 255th
 // character are asked.
 TEST(DataChecker, CountsThePairsOfALineOfAnyLength) {
