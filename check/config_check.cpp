@@ -15,6 +15,9 @@ bool is_folder(Platform& p, const std::string& name) {
 // Why the drills dropped an entry as naming no file.
 std::string missing_fault(Platform& p, const std::string& name) {
     if (name.empty()) return "an entry without a name; the drills drop it";
+    if (auto leaving = entry_leaving_folder(name))
+        return "the name " + quoted(name) + " " + std::string(*leaving) +
+               ", but an entry names a file in this folder or below it; the drills drop it";
     if (name.find_first_of("*?") != std::string::npos)
         return "the name " + quoted(name) + " holds a wildcard and names no one file; the drills drop it";
     if (is_folder(p, name)) return quoted(name) + " is a folder, not a data file; the drills drop it";

@@ -123,11 +123,11 @@ TEST(TextFile, ReadsChunkByChunkWithLettersAcrossTheirEdge) {
     ASSERT_TRUE(file);
     EXPECT_EQ(file->read_line(), "ma\xA4" "ana");
     int lines = 1;
-    std::optional<std::string> line;
-    while ((line = file->read_line()) && line->starts_with('x')) ++lines;
+    std::string line = "x";
+    for (; line.starts_with('x'); ++lines) line = file->read_line().value_or("");
     EXPECT_EQ(line, "\xA4y");
     EXPECT_EQ(file->read_line(), "last");
-    EXPECT_EQ(file->line_number(), lines + 2);
+    EXPECT_EQ(file->line_number(), lines + 1);
 }
 
 // A file the program cannot read is passed over like one it cannot open.
