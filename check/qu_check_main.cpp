@@ -36,5 +36,7 @@ int main(int argc, char** argv) {
     qu::Platform platform(backend, *start.path, 0x07);
     const auto report = qu::check::check_paths(platform, paths);
     qu::check::print_report(std::cout, report);
+    std::cout.flush();
+    qu::check::print_errors(std::cerr, report);
     return qu::check::exit_code(report);
 }
