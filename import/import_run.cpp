@@ -15,12 +15,14 @@
 #include "import/list_pairs.h"
 #include "import/source_text.h"
 #include "import/written_check.h"
+#include "platform/version.h"
 
 namespace qu::import {
 namespace {
 
 constexpr const char* usage =
     "Usage: qu_import [--english N] [--spanish N] [--force] FILE -o VOCnn.DAT\n"
+    "       qu_import --version\n"
     "Writes a Quintaro vocabulary list from an export of another trainer: Anki's \"Notes in\n"
     "Plain Text\", CSV (comma or semicolon, as spreadsheets and KWordQuiz save it) or KVTML 2\n"
     "(KWordQuiz, Parley). The English and Spanish columns come from --english N and\n"
@@ -36,6 +38,7 @@ struct Options {
     ColumnOptions columns;
     bool force = false;
     bool help = false;
+    bool version = false;
 };
 
 // The options, or nothing with `error` set.
@@ -74,6 +77,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments, 
             only_files = true;
         } else if (argument == "-h" || argument == "--help") {
             options.help = true;
+        } else if (argument == "-v" || argument == "--version") {
+            options.version = true;
         } else if (argument == "--force") {
             options.force = true;
         } else if (argument == "-o" || argument == "--output") {
@@ -89,7 +94,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments, 
             return std::nullopt;
         }
     }
-    if (options.help) return options;
+    if (options.help || options.version) return options;
     if (files.size() != 1) {
         error = files.empty() ? "no export named" : "one export at a time";
         return std::nullopt;
@@ -211,6 +216,10 @@ int run_import(const std::vector<std::string>& arguments, std::ostream& out, std
         out << usage;
         return 0;
     }
+    if (options->version) {
+        out << "quintaro " << quintaro_version << "\n";
+        return 0;
+    }
     const std::string& source = options->source;
     std::vector<ImportFinding> findings;
     auto imported = import_export(*options, findings, out, err);
@@ -237,12 +246,13 @@ int run_import(const std::vector<std::string>& arguments, std::ostream& out, std
     out << "Wrote " << output << ": " << count_of(imported->pairs, "pair") << ", " << imported->nouns
         << " of them nouns for QU_GENER; " << count_of(left_out, "record") << " left out.\n";
     out << "The check of " << output << " found "
-        << (check.findings.empty() ? std::string("no problems") : count_of(check.findings.size(), "problem"))
+        << (check.problems == 0 ? std::string("no problems") : count_of(static_cast<std::size_t>(check.problems), "problem"))
         << ".\n";
     if (!listed_by_prefix(output))
         out << "The drills list VOC*.DAT files by themselves; name " << output << " in Qu_PALAB.CFG to offer it.\n";
-    if (check.unreadable) return 2;
-    return findings.empty() && check.findings.empty() ? 0 : 1;
+    for (const std::string& problem : check.errors) err << "qu_import: " << problem << "\n";
+    if (!check.errors.empty()) return 2;
+    return findings.empty() && check.problems == 0 ? 0 : 1;
 }
 
 }  // namespace qu::import

@@ -9,8 +9,8 @@
 #include "import/html_text.h"
 #include "import/languages.h"
 #include "import/source_text.h"
-#include "vocab/noun_gender.h"
-#include "vocab/vocab_file.h"
+#include "formats/noun_gender.h"
+#include "formats/vocab_file.h"
 
 namespace qu::import {
 namespace {

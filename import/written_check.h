@@ -10,7 +10,8 @@ namespace qu::import {
 
 struct WrittenCheck {
     std::vector<std::string> findings;  // in qu_check's words and format, "FILE:LINE: what"
-    bool unreadable = false;            // the file could not be read back
+    long problems = 0;                  // those shown and those only counted
+    std::vector<std::string> errors;    // "PATH: why" when the file could not be read back
 };
 
 WrittenCheck check_written_list(const std::string& path);

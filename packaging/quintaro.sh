@@ -6,6 +6,7 @@ set -u
 
 usage() {
     echo "Usage: quintaro [--lists DIR] [DRILL]"
+    echo "       quintaro --version"
     echo "Without DRILL, starts the launcher. --lists DIR: the drills read the word lists"
     echo "of DIR (its Qu_Conju.CFG, Qu_PALAB.CFG, QCJ*.DAT and VOC*.DAT files)."
     echo "DRILL is one of:"
@@ -69,6 +70,7 @@ if [ $# -eq 1 ]; then
         calendario | qu_calen) program=qu_calen ;;
         lanza | qu_lanza) program=qu_lanza ;;
         -h | --help) usage; exit 0 ;;
+        -v | --version) echo "quintaro @QUINTARO_VERSION@"; exit 0 ;;
         *)
             name=$(printf '%s' "$1" | tr -d '[:cntrl:]')
             echo "quintaro: no drill is called \"$name\"." >&2

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/list_folders.h"
 #include "testing/temp_folder.h"
 

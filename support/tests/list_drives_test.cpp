@@ -5,7 +5,8 @@
 
 #include <filesystem>
 
-#include "support/data_files.h"
+#include "support/data_directory.h"
+#include "support/directory_stack.h"
 #include "testing/program_run.h"
 
 namespace qu {
