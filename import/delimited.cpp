@@ -183,6 +183,15 @@ SourceTable read_delimited(std::string_view text) {
             }
     }
     std::string_view body = text.substr(at);
+    // Excel's own hint, "sep=;", on the first line.
+    if (!separator && body.starts_with("sep=") && body.size() > 4 && !is_line_end(body[4]) &&
+        (body.size() == 5 || is_line_end(body[5]))) {
+        separator = body[4];
+        std::size_t after = 0;
+        next_line(body, after);
+        body.remove_prefix(after);
+        ++line;
+    }
     if (!separator) separator = guess_separator(body);
     // A tab-separated file without headers is an older Anki export, or KWordQuiz's.
     const bool anki = anki_headers || *separator == '\t';

@@ -101,6 +101,10 @@ TEST(Delimited, HonoursAnkisHeaderLinesAndGuessesCsvSeparators) {
     SourceTable semicolons = read_delimited("\"a,b\";c;d\n");
     EXPECT_EQ(semicolons.format, "CSV");
     EXPECT_EQ(fields_of(semicolons.rows), (std::vector<std::vector<std::string>>{{"a,b", "c", "d"}}));
+    // Excel's separator hint is honoured and is no record.
+    SourceTable hinted = read_delimited("sep=;\r\nwater;el agua, la\r\n");
+    EXPECT_EQ(fields_of(hinted.rows), (std::vector<std::vector<std::string>>{{"water", "el agua, la"}}));
+    EXPECT_EQ(hinted.rows.line(0), 2);
     // In a CSV file "#" is text.
     EXPECT_EQ(read_delimited("#1,uno\n").rows.size(), 1u);
 }
