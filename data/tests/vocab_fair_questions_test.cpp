@@ -45,6 +45,9 @@ const struct {
     const char* other;
 } same_answer_pairs[] = {
     {"ser", "estar"},
+    {"querer", "desear"},
+    {"terminar", "acabar"},
+    {"terminar", "acabar de"},
     {"permitir", "dejar"},
     {"prestar", "dejar"},
     {"contestar", "responder"},
