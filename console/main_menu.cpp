@@ -1,6 +1,9 @@
+#include "console/main_menu.h"
+
 #include <stdexcept>
 
-#include "console/drill_kit.h"
+#include "console/frames.h"
+#include "console/questions.h"
 
 namespace qu {
 namespace {

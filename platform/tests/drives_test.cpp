@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "testing/program_run.h"
 
 namespace qu {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/data_files.h"
+#include "support/data_directory.h"
 #include "testing/program_run.h"
 
 namespace qu {

@@ -80,7 +80,7 @@ TEST(FillQuestionTable, AsksTheChosenTensesVerbByVerbInTenseThenPersonOrder) {
         EXPECT_EQ(q.infinitive, "ganar");
         EXPECT_EQ(std::make_pair(q.tense, q.person), expected[i]) << i;
         EXPECT_EQ(q.form, testing::generated_form("ganar", q.tense, q.person));
-        EXPECT_EQ(q.state, QuestionState::pending);
+        EXPECT_EQ(q.state, ItemStatus::pending);
     }
     EXPECT_EQ(t.pool.count(), 0);
 }
