@@ -24,14 +24,6 @@ const char* const common_gender_nouns[] = {
     "taxista",    "tenista",   "testigo",    "turista",
 };
 
-// A pair as written on its line.
-struct WrittenPair {
-    int line;
-    std::string english;  // without its mark
-    std::string spanish;  // without its mark, in accent notation
-    char mark;            // the mark that gives the class ('-', '*', '/'), or 0
-};
-
 bool is_mark(char ch) { return ch == '-' || ch == '*' || ch == '/'; }
 
 // Takes the mark off `field` and returns the field; a mark replaces `mark`.
@@ -61,7 +53,8 @@ void check_field(const std::string& at, const std::string& field, const std::str
                            "\" holds a bracket, which a learner would have to type");
 }
 
-// Checks the lines of a vocabulary file as written and returns its pairs in order.
+}  // namespace
+
 std::vector<WrittenPair> written_pairs(const DataFolder& folder, const std::string& name,
                                        std::vector<std::string>& problems) {
     std::vector<WrittenPair> pairs;
@@ -84,10 +77,7 @@ std::vector<WrittenPair> written_pairs(const DataFolder& folder, const std::stri
     return pairs;
 }
 
-std::string lower_case(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return text;
-}
+namespace {
 
 std::string first_word(const std::string& text) { return text.substr(0, text.find(' ')); }
 
@@ -105,17 +95,6 @@ struct FirstShown {
     std::string at;
     std::string gender;
 };
-
-std::vector<std::string> words_of(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
 
 // An adjective written alone in its masculine form in -o (alto) is taught with its
 // feminine too: another adjective pair of the file holds alta or altas (una mujer alta).

@@ -10,6 +10,19 @@
 
 namespace qu::content {
 
+// A pair as written on its line.
+struct WrittenPair {
+    int line;
+    std::string english;  // without its mark
+    std::string spanish;  // without its mark, in accent notation
+    char mark;            // the mark that gives the class ('-', '*', '/'), or 0
+};
+
+// The pairs of a file as written, in order. A line that is not one pair, a field the
+// drills would cut or that holds a bracket, is added to `problems`.
+std::vector<WrittenPair> written_pairs(const DataFolder& folder, const std::string& name,
+                                       std::vector<std::string>& problems);
+
 // The pairs the drills' reader takes from a file.
 std::vector<VocabPair> read_pairs(const DataFolder& folder, const std::string& name);
 

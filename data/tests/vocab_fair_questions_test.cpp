@@ -6,13 +6,12 @@
 // hold a teacher's judgement; the checks only see that the lists keep to it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 
 #include "console/accent.h"
 #include "content_files.h"
+#include "vocab_checks.h"
 #include "testing/temp_folder.h"
 
 namespace qu::content {
@@ -81,52 +80,6 @@ const char* const words_kept_out[] = {
     "teclear", "tronar",
 };
 
-struct Pair {
-    std::string at;  // "NAME:line: "
-    std::string english;
-    std::string spanish;  // in accent notation
-    char mark;            // '-', '*', '/' or 0
-};
-
-std::string without_mark(const std::string& field, char& mark) {
-    if (field.empty() || (field[0] != '-' && field[0] != '*' && field[0] != '/')) return field;
-    mark = field[0];
-    return field.substr(1);
-}
-
-std::string lower_case(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return text;
-}
-
-// The pairs of the files, as written; lines that are not a pair are the other checks' to report.
-std::vector<Pair> pairs_of(const DataFolder& folder, const std::vector<std::string>& names) {
-    std::vector<Pair> pairs;
-    for (const auto& name : names) {
-        std::vector<std::string> ignored;
-        for (const auto& line : raw_lines(folder, name, ignored)) {
-            const auto fields = split_at_commas(line.text);
-            if (fields.size() != 2) continue;
-            Pair pair{where(name, line.number), "", "", 0};
-            pair.english = without_mark(fields[0], pair.mark);
-            pair.spanish = without_mark(fields[1], pair.mark);
-            pairs.push_back(pair);
-        }
-    }
-    return pairs;
-}
-
-std::vector<std::string> words_of(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
 std::vector<std::string> fairness_problems(const DataFolder& folder, const std::vector<std::string>& names) {
     const std::set<std::string> two_genders(std::begin(two_gender_nouns), std::end(two_gender_nouns));
     const std::set<std::string> broad_english(std::begin(english_with_two_answers),
@@ -134,26 +87,29 @@ std::vector<std::string> fairness_problems(const DataFolder& folder, const std::
     const std::set<std::string> kept_out(std::begin(words_kept_out), std::end(words_kept_out));
 
     std::vector<std::string> problems;
-    std::map<std::string, std::string> answered_at;  // Spanish in display form -> first place
-    const auto pairs = pairs_of(folder, names);
-    for (const auto& pair : pairs) {
-        answered_at.emplace(accent_to_display(pair.spanish), pair.at);
-        const auto words = words_of(pair.spanish);
-        if (pair.mark == '-' && words.size() >= 2 && two_genders.contains(words[1]))
-            problems.push_back(pair.at + "\"" + pair.spanish + "\" has two genders; without the noun mark" +
-                               " the gender drill does not ask it");
-        if (broad_english.contains(lower_case(pair.english)))
-            problems.push_back(pair.at + "\"" + pair.english + "\" has two answers among the Spanish of the lists;" +
-                               " a longer English names the one meant");
-        for (const auto& word : words_of(lower_case(pair.spanish)))
-            if (kept_out.contains(word)) problems.push_back(pair.at + "\"" + word + "\" is kept out of the lists");
+    std::map<std::string, std::string> answered_at;  // Spanish in display form -> "NAME:line"
+    for (const auto& name : names) {
+        std::vector<std::string> ignored;  // the file's own checks report these
+        for (const auto& pair : written_pairs(folder, name, ignored)) {
+            const std::string at = where(name, pair.line);
+            answered_at.emplace(accent_to_display(pair.spanish), name + ":" + std::to_string(pair.line));
+            const auto words = words_of(pair.spanish);
+            if (pair.mark == '-' && words.size() >= 2 && two_genders.contains(words[1]))
+                problems.push_back(at + "\"" + pair.spanish + "\" has two genders; without the noun mark" +
+                                   " the gender drill does not ask it");
+            if (broad_english.contains(lower_case(pair.english)))
+                problems.push_back(at + "\"" + pair.english + "\" has two answers among the Spanish of the lists;" +
+                                   " a longer English names the one meant");
+            for (const auto& word : words_of(lower_case(pair.spanish)))
+                if (kept_out.contains(word)) problems.push_back(at + "\"" + word + "\" is kept out of the lists");
+        }
     }
     for (const auto& [one, other] : same_answer_pairs) {
         const auto first = answered_at.find(accent_to_display(one));
         const auto second = answered_at.find(accent_to_display(other));
         if (first != answered_at.end() && second != answered_at.end())
-            problems.push_back(second->second + "\"" + other + "\" answers the questions of \"" + one + "\" at " +
-                               first->second.substr(0, first->second.size() - 2));
+            problems.push_back(second->second + ": \"" + other + "\" answers the questions of \"" + one + "\" at " +
+                               first->second);
     }
     return problems;
 }
