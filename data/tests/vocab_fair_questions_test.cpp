@@ -34,7 +34,7 @@ const char* const english_with_two_answers[] = {
     "hot",      "hard",    "smart",    "delicious", "free",    "wife",      "leather", "tablet",
     "subject",  "ticket",  "town",     "roof",     "coach",    "fan",       "manager", "single",
     "so",       "since",   "about",    "still",    "neither",  "for",       "finally", "you",
-    "you all",  "bless you",
+    "you all",  "bless you", "to save",   "to spend",  "to hire",
 };
 
 // Spanish words that answer the same English: at most one of each pair stands alone as
@@ -71,6 +71,8 @@ const struct {
     {"el colegio", "la escuela"},
     {"la comida", "el almuerzo"},
     {"las zapatillas de deporte", "las zapatillas"},
+    {"el amigo", "la amiga"},
+    {"el enfermero", "la enfermera"},
 };
 
 // Words kept out of the lists: coger, which is vulgar in much of Latin America, and words
