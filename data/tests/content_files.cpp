@@ -67,9 +67,6 @@ std::vector<RawLine> raw_lines(const DataFolder& folder, const std::string& name
         problems.push_back(where(name, number) + "the last line has no CR LF");
         lines.push_back({number, text});
     }
-    for (const auto& line : lines)
-        if (line.text.size() > max_line_length)
-            problems.push_back(where(name, line.number) + "longer than 255 characters; the rest would be skipped");
     return lines;
 }
 

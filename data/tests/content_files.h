@@ -36,7 +36,8 @@ struct RawLine {
 
 // The lines of a file, split at CR LF. What would trouble a program is added to
 // `problems`: a bare CR or LF, a last line without its line end, a Ctrl-Z, a character
-// outside ASCII, a line longer than 255 characters.
+// outside ASCII. (What the readers cut, a line longer than they read among it, the
+// checker reports from the readers.)
 std::vector<RawLine> raw_lines(const DataFolder& folder, const std::string& name, std::vector<std::string>& problems);
 
 // "NAME:line: " for a failure message.

@@ -91,12 +91,11 @@ std::vector<std::string> fairness_problems(const DataFolder& folder, const std::
     std::vector<std::string> problems;
     std::map<std::string, std::string> answered_at;  // Spanish in display form -> "NAME:line"
     for (const auto& name : names) {
-        std::vector<std::string> ignored;  // the file's own checks report these
-        for (const auto& pair : written_pairs(folder, name, ignored)) {
-            const std::string at = where(name, pair.line);
-            answered_at.emplace(accent_to_display(pair.spanish), name + ":" + std::to_string(pair.line));
+        for (const auto& [line, pair] : read_pairs_at(folder, name)) {
+            const std::string at = where(name, line);
+            answered_at.emplace(accent_to_display(pair.spanish), name + ":" + std::to_string(line));
             const auto words = words_of(pair.spanish);
-            if (pair.mark == '-' && words.size() >= 2 && two_genders.contains(words[1]))
+            if (pair.word_class == WordClass::noun && words.size() >= 2 && two_genders.contains(words[1]))
                 problems.push_back(at + "\"" + pair.spanish + "\" has two genders; without the noun mark" +
                                    " the gender drill does not ask it");
             if (broad_english.contains(lower_case(pair.english)))
