@@ -152,28 +152,28 @@ Records read_records(std::string_view text, char separator, bool comments, int f
 SourceTable read_delimited(std::string_view text) {
     SourceTable table;
     std::optional<char> separator;
-    bool anki_headers = false;
     std::vector<std::pair<std::string, std::string>> headers;
-    // Anki's header lines, "#key:value", stand at the top of the file.
+    static constexpr std::string_view anki_keys[] = {"separator",       "html",        "tags",
+                                                     "columns",         "notetype",    "deck",
+                                                     "notetype column", "deck column", "tags column",
+                                                     "guid column"};
+    // Anki's header lines, "#key:value" with one of its keys, stand at the top of the file.
     std::size_t at = 0;
     int line = 1;
     while (at < text.size() && text[at] == '#') {
         std::size_t start = at;
         std::string_view header = next_line(text, at);
         std::size_t colon = header.find(':');
-        if (colon == std::string_view::npos) {
+        std::string key = colon == std::string_view::npos ? "" : lower(trimmed(header.substr(1, colon - 1)));
+        if (std::find(std::begin(anki_keys), std::end(anki_keys), key) == std::end(anki_keys)) {
             at = start;
             break;
         }
-        headers.emplace_back(lower(trimmed(header.substr(1, colon - 1))), std::string(header.substr(colon + 1)));
+        headers.emplace_back(key, std::string(header.substr(colon + 1)));
         ++line;
     }
-    static constexpr std::string_view anki_keys[] = {"separator",       "html",        "tags",
-                                                     "columns",         "notetype",    "deck",
-                                                     "notetype column", "deck column", "tags column",
-                                                     "guid column"};
+    const bool anki_headers = !headers.empty();
     for (const auto& [key, value] : headers) {
-        if (std::find(std::begin(anki_keys), std::end(anki_keys), key) != std::end(anki_keys)) anki_headers = true;
         if (key == "separator") separator = separator_named(value);
         if (key == "html") table.html = lower(trimmed(value)) == "true";
         if (key.ends_with(" column"))

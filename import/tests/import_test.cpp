@@ -105,8 +105,10 @@ TEST(Delimited, HonoursAnkisHeaderLinesAndGuessesCsvSeparators) {
     SourceTable hinted = read_delimited("sep=;\r\nwater;el agua, la\r\n");
     EXPECT_EQ(fields_of(hinted.rows), (std::vector<std::vector<std::string>>{{"water", "el agua, la"}}));
     EXPECT_EQ(hinted.rows.line(0), 2);
-    // In a CSV file "#" is text.
+    // In a CSV file "#" is text, even with a colon.
     EXPECT_EQ(read_delimited("#1,uno\n").rows.size(), 1u);
+    EXPECT_EQ(fields_of(read_delimited("#1: one,uno\n").rows),
+              (std::vector<std::vector<std::string>>{{"#1: one", "uno"}}));
 }
 
 TEST(SourceText, TakesOffTheMarkAndReadsUtf16AndWindows1252) {
