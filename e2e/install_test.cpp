@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "launcher/program_list.h"
+#include "testing/skip.h"
 #include "testing/temp_folder.h"
 #include "testing/tmux_session.h"
 
@@ -205,7 +206,7 @@ TEST_F(InstalledSuite, ADrillMissingFromTheSuiteFolderIsNamed) {
 
 TEST_F(InstalledSuite, ThePackageHoldsTheFilesTheInstallLaysOut) {
     for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"}) {
-        if (program_on_path(tool).empty()) GTEST_SKIP() << "no " << tool << " to build the package with";
+        if (program_on_path(tool).empty()) QU_SKIP_UNLESS_CI("no " << tool << " to build the package with");
     }
     TempFolder package;
     Outcome packed = run({QUINTARO_CPACK_COMMAND, "-G", "DEB", "--config",

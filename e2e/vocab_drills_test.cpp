@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "testing/skip.h"
 #include "testing/temp_folder.h"
 #include "testing/text.h"
 #include "testing/tmux_session.h"
@@ -127,7 +128,7 @@ TEST_F(VocabInTmux, TypedPassWithAccentsLiveAndEnyeTypedDirectlyThenQuitBesideTh
 TEST_F(VocabInTmux, NoDataFilesHereThenAnotherFolderThenBackWhereItStarted) {
     // The subdirectory answer is typed from the drive's root and holds 35 characters.
     std::string lists = folder.path() + "/lists";
-    if (lists.size() > 35) GTEST_SKIP() << "temporary folder too deep to type: " << lists;
+    if (lists.size() > 35) QU_SKIP_UNLESS_CI("temporary folder too deep to type: " << lists);
     for (char& c : lists)
         if (c == '/') c = '\\';
     std::filesystem::create_directory(folder.path() + "/Empty");

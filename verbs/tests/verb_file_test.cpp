@@ -6,6 +6,7 @@
 
 #include "console/accent.h"
 #include "testing/program_run.h"
+#include "testing/skip.h"
 
 namespace qu {
 namespace {
@@ -210,7 +211,7 @@ TEST(ReadVerbEntry, AFailingReadEndsTheProgramNamingTheError) {
     // Reading this file fails with an input/output error on Linux.
     testing::VirtualRun run;
     auto file = TextFile::open(run.platform, "/proc/self/mem");
-    if (!file) GTEST_SKIP() << "no file here whose reading fails";
+    if (!file) QU_SKIP_UNLESS_CI("no file here whose reading fails");
     VerbEntry verb;
     int level = 0;
     try {

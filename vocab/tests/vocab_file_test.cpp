@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "testing/program_run.h"
+#include "testing/skip.h"
 
 namespace qu {
 namespace {
@@ -87,7 +88,7 @@ TEST(ReadVocabPair, AFailingReadEndsTheProgramNamingTheError) {
     // Reading this file fails with an input/output error on Linux.
     testing::VirtualRun run;
     auto file = TextFile::open(run.platform, "/proc/self/mem");
-    if (!file) GTEST_SKIP() << "no file here whose reading fails";
+    if (!file) QU_SKIP_UNLESS_CI("no file here whose reading fails");
     try {
         read_vocab_pair(*file);
         FAIL() << "the read did not fail";
