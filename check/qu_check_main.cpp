@@ -4,6 +4,8 @@
 // be read. With no argument it checks the current folder.
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "check/check_run.h"
 #include "check/null_backend.h"

@@ -1,5 +1,7 @@
 #include "check/vocab_file_check.h"
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/vocab_rules.h"

@@ -3,7 +3,9 @@
 // scroll the screen).
 #include "console/screen_kit.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qu {
 namespace {

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string_view>
 
 #include "console/drill_kit.h"
 

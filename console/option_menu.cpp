@@ -2,6 +2,7 @@
 #include "console/screen_kit.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/keys.h"
 

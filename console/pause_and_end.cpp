@@ -1,5 +1,7 @@
 // Pauses, the credits screen and the end of a drill.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "console/accent.h"
 #include "console/screen_kit.h"

@@ -1,5 +1,8 @@
 #include "console/drill_kit.h"
 
+#include <string>
+#include <string_view>
+
 namespace qu {
 
 bool is_quit_key(char key) { return key == '\\' || key == 'q' || key == 'Q'; }

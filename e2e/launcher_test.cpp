@@ -7,7 +7,9 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>

@@ -3,6 +3,7 @@
 // (the terminal), and the conversions built on them.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_input.h"

@@ -1,6 +1,7 @@
 // The test: questions drawn at random, asked until answered right, until the learner quits.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/accent.h"

@@ -1,6 +1,9 @@
 // Directory search by wildcard, in a fixed order: readdir's order is arbitrary, and the
 // numbers a learner picks files by must not change from one run to the next.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 #include <dirent.h>
 #include <string_view>
 

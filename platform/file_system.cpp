@@ -2,7 +2,10 @@
 #include "platform/files.h"
 
 #include <cctype>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <dirent.h>
 #include <string_view>
 #include <unistd.h>

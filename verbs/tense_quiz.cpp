@@ -1,5 +1,7 @@
 #include "verbs/tense_quiz.h"
 
+#include <cstdint>
+
 #include "console/choice_list.h"
 #include "console/drill_kit.h"
 #include "console/screen_kit.h"

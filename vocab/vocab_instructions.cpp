@@ -1,5 +1,6 @@
 // The instructions pages of the two vocabulary drills.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/accent.h"

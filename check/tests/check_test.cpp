@@ -2,9 +2,12 @@
 // a folder with one planted fault of each kind, each of which it must name at its line.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "check/check_run.h"
 #include "testing/program_run.h"

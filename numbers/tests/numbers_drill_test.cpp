@@ -1,7 +1,12 @@
 #include "numbers/numbers_drill.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"

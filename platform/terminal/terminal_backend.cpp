@@ -1,10 +1,11 @@
 #include "platform/terminal/terminal_backend.h"
 
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,11 +13,13 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <sstream>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/platform.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/files.h"
 #include "testing/program_run.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <sys/stat.h>
 
 #include "platform/cp437.h"

@@ -6,8 +6,10 @@
 // ScriptExhausted with the screen, so a test fails instead of hanging.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

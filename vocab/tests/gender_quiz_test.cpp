@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "platform/keys.h"
 #include "vocab/tests/quiz_fixtures.h"
