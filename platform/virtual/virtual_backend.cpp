@@ -58,8 +58,10 @@ void VirtualBackend::add_check(std::function<void(const TextScreen&)> check, boo
     ++checks_scripted_;
     std::string description = (during_pause ? "the check during a pause" : "the check") +
                               std::string(" scripted as number ") + std::to_string(checks_scripted_);
-    description += keys_since_check_.empty() ? ", right after the one before it"
-                                             : ", after the keys \"" + keys_since_check_ + "\"";
+    if (!keys_since_check_.empty())
+        description += ", after the keys \"" + keys_since_check_ + "\"";
+    else
+        description += checks_scripted_ == 1 ? ", before any key" : ", right after the check before it";
     keys_since_check_.clear();
     steps_.push_back({{}, std::move(check), during_pause, std::move(description)});
 }
