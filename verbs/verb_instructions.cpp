@@ -56,7 +56,7 @@ const ItemList conjugar_body = ItemList{
     "Type your answers in lower case, with ' after a vowel for its accent:",
     std::string("habi'a, the imperfect of haber, shows as hab") + cp::i_acute + "a. End each answer",
     "with Return or Enter.",
-    "",
+    "Reflexive verbs are answered with their pronoun: me levanto.",
 } + wrong_kept;
 
 }  // namespace

@@ -40,7 +40,7 @@ void drain_pool(Platform& p, VerbPool& pool, QuestionTable& table, const Questio
                 for (int person = 0; person < person_count && !table_full(table, request); ++person) {
                     const std::string& form = verb_form(*slot.verb, tense, person);
                     if (!form.empty() && request.form_filter(tense, person))
-                        table.push_back({slot.verb->infinitive, tense, person, form, QuestionState::pending});
+                        table.push_back({slot.verb->infinitive, tense, person, form, ItemStatus::pending});
                 }
             }
         }
@@ -51,28 +51,25 @@ void drain_pool(Platform& p, VerbPool& pool, QuestionTable& table, const Questio
 
 bool is_path_separator(char c) { return c == '\\' || c == '/' || c == ':'; }
 
-}  // namespace
+int size_of(const QuestionTable& table) { return static_cast<int>(table.size()); }
 
-int count_pending(const QuestionTable& table) {
-    return static_cast<int>(std::count_if(table.begin(), table.end(), [](const VerbQuestion& q) {
-        return q.state == QuestionState::pending;
-    }));
+template <class Table>
+auto& question_at(Table& table, int position) { return table[static_cast<std::size_t>(position - 1)]; }
+
+StatusOf status_of(const QuestionTable& table) {
+    return [&table](int position) { return question_at(table, position).state; };
 }
 
+}  // namespace
+
+int count_pending(const QuestionTable& table) { return count_pending(size_of(table), status_of(table)); }
+
 VerbQuestion& draw_pending_question(Random& random, QuestionTable& table) {
-    std::size_t j = static_cast<std::size_t>(random.below(static_cast<int>(table.size())));
-    while (table[j].state != QuestionState::pending) j = (j + 1) % table.size();
-    return table[j];
+    return question_at(table, draw_pending(random, size_of(table), status_of(table)));
 }
 
 int reopen_wrong_questions(QuestionTable& table) {
-    int reopened = 0;
-    for (auto& question : table)
-        if (question.state == QuestionState::wrong) {
-            question.state = QuestionState::pending;
-            ++reopened;
-        }
-    return reopened;
+    return reopen_wrong(size_of(table), [&table](int position) -> ItemStatus& { return question_at(table, position).state; });
 }
 
 void clear_verb_pool(Platform& p, VerbPool& pool) {

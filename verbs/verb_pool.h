@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "support/data_files.h"
+#include "support/item_status.h"
 #include "verbs/verb_entry.h"
 
 namespace qu {
@@ -37,14 +38,12 @@ struct VerbPool {
 // Releases every pooled verb.
 void clear_verb_pool(Platform& p, VerbPool& pool);
 
-enum class QuestionState : std::uint8_t { pending = 1, wrong = 2, right = 3 };
-
 struct VerbQuestion {
     std::string infinitive;
     int tense = 0;
     int person = 0;
     std::string form;  // the expected answer, display form
-    QuestionState state = QuestionState::pending;
+    ItemStatus state = ItemStatus::pending;
 };
 
 // The questions of one test, at most 150.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "support/item_status.h"
+
 namespace qu {
 
 // The class a pair's mark gives it: '-' noun, '/' adjective, '*' verb; no mark unmarked.
@@ -29,13 +31,14 @@ struct WordTable {
     const VocabWord& at(int position) const { return words[position - 1]; }
 };
 
-enum class ItemStatus : std::uint8_t { pending = 1, wrong = 2, right = 3 };
-
 // The state of each table position, kept beside the table; position 1 is the first.
 struct ItemStatuses {
     std::array<ItemStatus, word_table_capacity> states{};
     ItemStatus& at(int position) { return states[position - 1]; }
     ItemStatus at(int position) const { return states[position - 1]; }
+    StatusAt positions() {
+        return [this](int position) -> ItemStatus& { return at(position); };
+    }
 };
 
 }  // namespace qu

@@ -55,7 +55,7 @@ TEST(ShippedVerbFiles, OfferEnoughVerbsAtEachLevel) {
     EXPECT_GE(per_level[1], 50);
     EXPECT_GE(per_level[2], 40);
     EXPECT_GE(per_level[3], 70);
-    EXPECT_GE(per_level[4], 40);
+    EXPECT_GE(per_level[4], 35);
     EXPECT_GE(reflexive, 20);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }

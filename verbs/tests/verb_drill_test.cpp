@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -129,6 +130,59 @@ protected:
 };
 
 std::string right_form(int, const Asked& a) { return a.expected(); }
+
+// The instructions pages: the rows that place each paragraph, QU_CONJU's line on the
+// pronoun of reflexive verbs in the row before its last paragraph, and the Return wait on
+// the last row of each page.
+TEST(VerbInstructions, PlaceTheirParagraphsAndWaitForReturnOnTheirLastRow) {
+    const std::string indent(7, ' ');
+    const std::string prompt = std::string(19, ' ') + "PRESS RETURN OR ENTER TO CONTINUE";
+    const struct {
+        void (*program)(Platform&);
+        std::string title;
+        std::string quit;
+        std::vector<std::pair<int, std::string>> rows;
+        int input_row;
+    } pages[] = {
+        {run_conjugar,
+         "SPANISH VERBS",
+         "7",
+         {{3, indent + "This program drills the forms of Spanish verbs."},
+          {9, indent + "The verbs come in four levels of difficulty:"},
+          {15, indent + "Type your answers in lower case, with ' after a vowel for its accent:"},
+          {17, indent + "with Return or Enter."},
+          {18, indent + "Reflexive verbs are answered with their pronoun: me levanto."},
+          {19, indent + "Wrong answers are kept, and you may do them again after the test."},
+          {20, indent + "You may quit almost any time by typing q or \\."},
+          {21, ""},
+          {22, prompt},
+          {23, ""}},
+         24},
+        {run_tiempos,
+         "SPANISH VERB TENSES",
+         "8",
+         {{3, indent + "This program drills the tenses of Spanish verbs."},
+          {11, indent + "The verbs come in four levels of difficulty:"},
+          {17, indent + "To avoid confusion, the first person plural forms of the present"},
+          {21, indent + "Wrong answers are kept, and you may do them again after the test."},
+          {23, ""},
+          {24, prompt}},
+         25},
+    };
+    for (const auto& page : pages) {
+        VirtualRun run;
+        run.folder.write_file("QCJ01.DAT", testing::verb_block("ganar", 1));
+        run.backend.type("1").check([&page](const TextScreen& s) {
+            EXPECT_TRUE(shows(s, 1, page.title)) << row(s, 1);
+            for (const auto& [number, text] : page.rows) EXPECT_ROW(s, number, text) << page.title;
+            EXPECT_EQ(s.cursor_row(), page.input_row) << page.title;
+            EXPECT_EQ(s.cursor_column(), 36) << page.title;
+        });
+        run.backend.type("\r").check([&page](const TextScreen& s) { EXPECT_EQ(framed_text(s, 2), page.title); });
+        run.backend.type(page.quit);
+        EXPECT_EQ(run.run(page.program), 0) << page.title;
+    }
+}
 
 TEST_F(VerbDrillRun, ConjuPassWithRightAndWrongAnswersAQuitAndTheReview) {
     run.folder.write_file("QCJ01.DAT", testing::verb_block("ganar", 1));

@@ -85,7 +85,7 @@ TEST(FillQuestionTable, AsksTheChosenTensesVerbByVerbInTenseThenPersonOrder) {
         EXPECT_EQ(q.infinitive, "ganar");
         EXPECT_EQ(std::make_pair(q.tense, q.person), expected[i]) << i;
         EXPECT_EQ(q.form, testing::generated_form("ganar", q.tense, q.person));
-        EXPECT_EQ(q.state, QuestionState::pending);
+        EXPECT_EQ(q.state, ItemStatus::pending);
     }
     EXPECT_EQ(t.pool.count(), 0);
 }
@@ -159,7 +159,7 @@ TEST(FillQuestionTable, StopsReadingWhenMemoryOrThePoolRunsOut) {
 QuestionTable table_with_one_answered() {
     QuestionTable table;
     for (int i = 0; i < 8; ++i)
-        table.push_back({"verb" + std::to_string(i), 0, 0, "form", i == 2 ? QuestionState::right : QuestionState::pending});
+        table.push_back({"verb" + std::to_string(i), 0, 0, "form", i == 2 ? ItemStatus::right : ItemStatus::pending});
     return table;
 }
 
@@ -171,7 +171,7 @@ std::vector<std::size_t> play_pass(Random& random, QuestionTable& table, const s
         VerbQuestion& drawn = draw_pending_question(random, table);
         const auto position = static_cast<std::size_t>(&drawn - table.data());
         order.push_back(position);
-        drawn.state = wrong_at.contains(position) ? QuestionState::wrong : QuestionState::right;
+        drawn.state = wrong_at.contains(position) ? ItemStatus::wrong : ItemStatus::right;
     }
     return order;
 }
