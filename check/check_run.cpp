@@ -64,6 +64,21 @@ Kind guess_kind(std::string_view bytes) {
     return Kind::vocab;
 }
 
+// The family's lists whose native names hold a "\": the directory search leaves them out.
+std::vector<std::string> names_holding_backslash(const std::string& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string big = upper(name);
+        if (name.find('\\') != std::string::npos && big.starts_with(prefix) && big.ends_with(".DAT") &&
+            entry.is_regular_file(error))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class Checker {
 public:
     Checker(Platform& p, CheckReport& report) : p_(p), report_(report) {}
@@ -128,6 +143,10 @@ private:
                                              ": the drills offer the first 99, and not this one");
                 check_file(folder, name, shown_in(shown, name), kind);
             }
+            for (const auto& name : names_holding_backslash(folder, family->prefix))
+                report_.findings.add(shown_in(shown, "") + name, 0,
+                                     "the name holds a \"\\\", which the drills read as a folder separator, so no "
+                                     "drill offers this file");
         }
         if (seen_.size() == files_before)
             report_.findings.add(shown, 0, "holds no configuration file and no QCJ*.DAT or VOC*.DAT file");

@@ -20,6 +20,9 @@ bool is_folder(Platform& p, const std::string& name) {
 // What is wrong with an entry's name, or nothing when it names a file the drills read.
 std::optional<std::string> name_fault(Platform& p, const DataFileFamily& family, const std::string& name) {
     if (name.empty()) return "an entry without a name; the drills drop it";
+    if (auto leaving = entry_leaving_folder(name))
+        return "the name " + quoted(name) + " " + std::string(*leaving) +
+               ", but an entry names a file in this folder or below it; the drills drop it";
     if (name.find_first_of("*?") != std::string::npos)
         return "the name " + quoted(name) + " holds a wildcard and names no one file; the drills drop it";
     if (is_folder(p, name)) return quoted(name) + " is a folder, not a data file; the drills drop it";

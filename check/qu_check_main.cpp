@@ -2,13 +2,13 @@
 // and prints each fault as FILE:LINE: what is wrong, then what the files give the drills.
 // Exit code 0 when all is clean, 1 when something was found, 2 when something could not
 // be read. With no argument it checks the current folder.
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "check/check_run.h"
 #include "check/null_backend.h"
+#include "platform/start_folder.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> paths(argv + 1, argv + argc);
@@ -22,9 +22,13 @@ int main(int argc, char** argv) {
                          "not be read.\n";
             return 0;
         }
-    std::error_code error;
+    const qu::StartFolder start = qu::find_start_folder();
+    if (!start.path) {
+        std::cerr << "qu_check: " << start.problem << "\n";
+        return 2;
+    }
     qu::check::NullBackend backend;
-    qu::Platform platform(backend, std::filesystem::current_path(error).string(), 0x07);
+    qu::Platform platform(backend, *start.path, 0x07);
     const auto report = qu::check::check_paths(platform, paths);
     qu::check::print_report(std::cout, report);
     return qu::check::exit_code(report);

@@ -1,5 +1,5 @@
 // Writing and blanking whole rows.
-#include "console/screen_kit.h"
+#include "console/lines.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,10 @@
+#include "console/main_menu.h"
+
 #include <stdexcept>
 #include <string_view>
 
-#include "console/drill_kit.h"
+#include "console/frames.h"
+#include "console/questions.h"
 
 namespace qu {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 using namespace qu;
 

@@ -21,7 +21,7 @@ using namespace qu;
 namespace {
 
 const std::array<std::function<void(Platform&)>, 7> drills = {
-    run_tiempos, run_conjugar, run_qu_gener, run_qu_palab, run_numbers_drill, run_days_drill, run_months_drill,
+    run_qu_tiemp, run_qu_conju, run_qu_gener, run_qu_palab, run_qu_numer, run_qu_seman, run_qu_calen,
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/text_screen.h"

@@ -25,8 +25,26 @@ DataFileEntry config_line_entry(std::string_view line) {
             std::string(title.substr(0, data_file_field_capacity))};
 }
 
+std::optional<std::string_view> entry_leaving_folder(std::string_view name) {
+    // A configuration file lists its own folder's lists; one that could name any path
+    // would show any readable file (the program's environment, a key) as questions.
+    const bool drive_letter = name.size() >= 2 && name[1] == ':' && ((name[0] >= 'A' && name[0] <= 'Z') ||
+                                                                     (name[0] >= 'a' && name[0] <= 'z'));
+    if (drive_letter) return "starts with a drive letter";
+    if (!name.empty() && (name.front() == '\\' || name.front() == '/')) return "starts at the root";
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
+        const std::string_view component = name.substr(start, end - start);
+        if (component == "..") return "holds \"..\"";
+        if (start == 0 && component == "~") return "starts at the home folder";
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 bool names_existing_file(Platform& p, const std::string& name) {
-    return name.find_first_of("*?") == std::string::npos && p.files.can_open_for_reading(name);
+    return name.find_first_of("*?") == std::string::npos && !entry_leaving_folder(name) &&
+           p.files.can_open_for_reading(name);
 }
 
 bool is_family_data_file(const DirectoryEntry& found, std::string_view prefix) {

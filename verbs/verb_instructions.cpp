@@ -1,10 +1,10 @@
-// The instructions pages of the two verb drills.
+#include "verbs/verb_instructions.h"
+
 #include <string>
 #include <vector>
 
 #include "console/accent.h"
 #include "console/drill_kit.h"
-#include "verbs/verb_drill.h"
 
 namespace qu {
 namespace {

@@ -5,9 +5,11 @@
 #include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
+#include "support/data_directory.h"
 #include "support/file_range.h"
 #include "vocab/gender_quiz.h"
 #include "vocab/type_in.h"
+#include "vocab/vocab_instructions.h"
 
 namespace qu {
 namespace {

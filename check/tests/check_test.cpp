@@ -80,7 +80,13 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                     "QCJ09.DAT,Missing\r\n"
                     "SUB,A folder\r\n"
                     "QCJ*.DAT,Wildcards\r\n"
-                    "A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE.DAT,Long name\r\n");
+                    "A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE.DAT,Long name\r\n"
+                    "..\\QCJ01.DAT,Up\r\n"
+                    "C:\\proc\\self\\environ,Environment\r\n"
+                    "/etc/passwd,Root\r\n"
+                    "SUB\\QCJ04.DAT,A list in a subfolder\r\n");
+    data.write_file("SUB/QCJ04.DAT", shipped_verbs());
+    data.write_file("VOC\\4.DAT", "-house,la casa\r\n");  // never offered
     data.write_file("QCJ01.DAT", shipped_verbs());
     data.write_file("QCJ03.DAT", shipped_verbs());  // not listed
     data.write_file("QCJ02.DAT",
@@ -127,7 +133,11 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"Qu_Conju.CFG", 6, "wildcard"},
                        {"Qu_Conju.CFG", 7, "name \"A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE.DAT\" is longer"},
                        {"Qu_Conju.CFG", 7, "missing file \"A_NAME_MUCH_LONGER_THAN_THIRTY-FIVE\""},
+                       {"Qu_Conju.CFG", 8, "\"..\\QCJ01.DAT\" holds \"..\", but an entry names a file in this"},
+                       {"Qu_Conju.CFG", 9, "\"C:\\proc\\self\\environ\" starts with a drive letter"},
+                       {"Qu_Conju.CFG", 10, "\"/etc/passwd\" starts at the root"},
                        {"Qu_Conju.CFG", 0, "QCJ03.DAT is not listed here"},
+                       {"VOC\\4.DAT", 0, "the name holds a \"\\\", which the drills read as a folder separator"},
                        {"QCJ02.DAT", 1, "does not end with a level marker L1 to L4; the drills take level 1"},
                        {"QCJ02.DAT", 2, "presente: 5 forms instead of 6: vosotros is left out"},
                        {"QCJ02.DAT", 4, "imperfecto: 2 forms instead of 6: fewer than five leave"},

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "testing/program_run.h"
 
 namespace qu {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/data_files.h"
+#include "support/data_directory.h"
 #include "testing/program_run.h"
 
 namespace qu {

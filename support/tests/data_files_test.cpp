@@ -98,6 +98,42 @@ TEST(ConfigFile, AbsentOrUnopenableCountsAsNone) {
     EXPECT_EQ(list.count(), 0);
 }
 
+// A configuration file lists the files of its own folder and those below it; an entry
+// that leads anywhere else is dropped as if its file were missing.
+TEST(ConfigFile, EntriesLeadingOutOfItsFolderAreDropped) {
+    VirtualRun run;
+    run.folder.write_file("QCJ01.DAT", "");
+    for (const char* folder : {"SUB", "SUB/UNIT1", "SUB/~"}) run.folder.make_folder(folder);
+    run.folder.write_file("SUB/QCJ05.DAT", "");
+    run.folder.write_file("SUB/UNIT1/VOC01.DAT", "");
+    run.folder.write_file("SUB/~/QCJ06.DAT", "");
+    ASSERT_TRUE(run.platform.files.change_directory("SUB"));
+    std::string dos_folder = run.folder.path();
+    std::replace(dos_folder.begin(), dos_folder.end(), '/', '\\');
+    const std::string kept = "QCJ05.DAT UNIT1\\VOC01.DAT unit1/voc01.dat";
+    const std::string config = "QCJ05.DAT\r\nUNIT1\\VOC01.DAT\r\nunit1/voc01.dat\r\n"
+                               "..\\QCJ01.DAT\r\nUNIT1\\..\\QCJ05.DAT\r\nUNIT1/../../QCJ01.DAT\r\n"
+                               "C:" + dos_folder + "\\QCJ01.DAT\r\nc:QCJ05.DAT\r\n" +
+                               dos_folder + "\\SUB\\QCJ05.DAT\r\n" + run.folder.path() + "/QCJ01.DAT\r\n"
+                               "~\\QCJ06.DAT\r\n";
+    run.folder.write_file("SUB/Qu_Conju.CFG", config);
+    DataFileList list;
+    read_config_file(run.platform, "Qu_Conju.CFG", list);
+    EXPECT_EQ(names(list), kept);
+
+    struct Case {
+        std::string name;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"QCJ01.DAT", false}, {"UNIT1\\VOC01.DAT", false}, {"A.B\\..C", false}, {"~QCJ.DAT", false},
+        {"1:X", false},       {"..", true},                  {"A\\..", true},     {"C:", true},
+        {"z:X", true},        {"\\X", true},                 {"/X", true},         {"~", true},
+        {"~/X", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(entry_leaving_folder(c.name).has_value(), c.leaves) << c.name;
+}
+
 TEST(DataFileListing, TakesRegularFilesWithThePrefixAndTheDatExtension) {
     VirtualRun run;
     for (const char* name : {"QCJ.DAT", "QCJ01.DAT", "qcj03.dat", "XQCJ1.DAT", "QCJ01.DAX", "QCJ01.DATA",

@@ -144,7 +144,7 @@ TEST(VerbInstructions, PlaceTheirParagraphsAndWaitForReturnOnTheirLastRow) {
         std::vector<std::pair<int, std::string>> rows;
         int input_row;
     } pages[] = {
-        {run_conjugar,
+        {run_qu_conju,
          "SPANISH VERBS",
          "7",
          {{3, indent + "This program drills the forms of Spanish verbs."},
@@ -158,7 +158,7 @@ TEST(VerbInstructions, PlaceTheirParagraphsAndWaitForReturnOnTheirLastRow) {
           {22, prompt},
           {23, ""}},
          24},
-        {run_tiempos,
+        {run_qu_tiemp,
          "SPANISH VERB TENSES",
          "8",
          {{3, indent + "This program drills the tenses of Spanish verbs."},
@@ -206,7 +206,7 @@ TEST_F(VerbDrillRun, ConjuPassWithRightAndWrongAnswersAQuitAndTheReview) {
             });
         });
     });
-    EXPECT_EQ(run.run(run_conjugar), 0);
+    EXPECT_EQ(run.run(run_qu_conju), 0);
     ASSERT_EQ(asked.size(), 9u);
     std::set<int> persons;
     for (const auto& a : asked) {
@@ -249,7 +249,7 @@ TEST_F(VerbDrillRun, TiempPassDeclinedReviewAndNoCreditsBesideTheLauncher) {
         expect_menu("SPANISH VERB TENSES");
         run.backend.type("8");
     });
-    EXPECT_EQ(run.run(run_tiempos), 0);
+    EXPECT_EQ(run.run(run_qu_tiemp), 0);
     ASSERT_EQ(asked.size(), 11u);
     for (const auto& a : asked) EXPECT_FALSE(a.person == 3 && a.tense == 0) << "no nosotros of presente";
     const Centis at_end = run.backend.elapsed();
@@ -273,7 +273,7 @@ TEST_F(VerbDrillRun, TiempWithOneTenseMustChooseAgainAndCannotStartATest) {
     run.backend.type("\r");  // nor does Return
     expect_menu("SPANISH VERB TENSES");
     run.backend.type("q");
-    EXPECT_EQ(run.run(run_tiempos), 0);
+    EXPECT_EQ(run.run(run_qu_tiemp), 0);
 }
 
 TEST_F(VerbDrillRun, WithoutDataFilesTheDialogComesFirstAndQuittingItEndsTheProgram) {
@@ -282,7 +282,7 @@ TEST_F(VerbDrillRun, WithoutDataFilesTheDialogComesFirstAndQuittingItEndsTheProg
         EXPECT_EQ(screen_dump(s).find("SPANISH"), std::string::npos) << "no menu before the dialog";
     });
     run.backend.type("2");
-    EXPECT_EQ(run.run(run_conjugar), 0);
+    EXPECT_EQ(run.run(run_qu_conju), 0);
     EXPECT_GE(run.backend.elapsed(), 250) << "the credits";
 }
 
@@ -298,7 +298,7 @@ TEST_F(VerbDrillRun, ALevelOfTwoAsksOnlyTheEasierVerbsTestAfterTest) {
         run.backend.type("2");
         answer_forms(3, two_right_then_quit, [this] { run.backend.type("7"); });
     });
-    EXPECT_EQ(run.run(run_conjugar), 0);
+    EXPECT_EQ(run.run(run_qu_conju), 0);
     ASSERT_EQ(asked.size(), 6u);
     for (const auto& infinitive : asked_infinitives()) EXPECT_EQ(infinitive.substr(0, 4), "easy") << infinitive;
 }
@@ -319,7 +319,7 @@ TEST_F(VerbDrillRun, AnotherDirectoryEmptiesThePoolSoTheNextTestAsksItsVerbs) {
         run.backend.type("2");
         answer_forms(2, one_right_then_quit, [this] { run.backend.type("7"); });
     });
-    EXPECT_EQ(run.run(run_conjugar), 0);
+    EXPECT_EQ(run.run(run_qu_conju), 0);
     ASSERT_EQ(asked.size(), 4u);
     EXPECT_EQ(asked[0].infinitive.substr(0, 5), "alpha");
     EXPECT_EQ(asked[2].infinitive.substr(0, 4), "beta");
