@@ -84,6 +84,14 @@ std::vector<std::string> dialog_menu() {
     return argv;
 }
 
+// The first screen's bytes in a locale, which decides the charset it is written in.
+size_t first_screen_bytes(const std::string& program, const std::string& directory, const std::string& locale) {
+    Child child = start({program}, directory, locale);
+    size_t bytes = read_until_quiet(child, 300).first.size();
+    stop(child);
+    return bytes;
+}
+
 bool have_dialog() { return std::system("command -v dialog >/dev/null 2>&1") == 0; }
 
 }  // namespace
@@ -103,6 +111,11 @@ int main(int argc, char** argv) {
                 have_dialog() ? "<= dialog" : "-");
     std::printf("%-44s %9zu B  %12s\n", "bytes written for the first screen", drill.first_screen_bytes,
                 "<= 1700 B");
+    // The 8-bit terminals: letters as single bytes, frames in the line-drawing set. A locale
+    // that is not installed falls back to C.UTF-8's figure.
+    for (const char* locale : {"es_ES.ISO-8859-1", "es_ES.ISO-8859-15"})
+        std::printf("%-44s %9zu B  %12s\n", ("  the same in " + std::string(locale)).c_str(),
+                    first_screen_bytes(program, directory, locale), "<= 1700 B");
     std::printf("%-44s %9zu B  %12s\n", "bytes written for one typed character", *drill.typed_char_bytes,
                 "<= 40 B");
     std::printf("%-44s %9.2f ms %12s\n", "CPU while waiting 3 s for a key", *drill.idle_cpu_ms, "<= 5 ms");

@@ -29,7 +29,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(entry.name.size() <= data_file_field_capacity &&
                               entry.title.size() <= data_file_field_capacity,
                           "names and titles keep at most 35 characters");
+        // qu_check's read, each line reported, lists the same files.
+        DataFileList reported;
+        ConfigRead read;
+        read_config_file(run.platform, "Qu_Conju.CFG", reported, &read);
+        fuzz::require(reported.count() == count, "the checker's read lists as many files");
+        int listed = 0;
+        for (int k = 1; k <= count; ++k)
+            fuzz::require(reported.at(k).name == list.at(k).name && reported.at(k).title == list.at(k).title,
+                          "the checker's read lists the same files");
+        for (const auto& line : read.lines) listed += line.outcome == ConfigLineRead::Outcome::listed;
+        fuzz::require(listed == count, "each file listed is reported as listed");
         clear_data_files(run.platform, list);
+        clear_data_files(run.platform, reported);
     } catch (const ProgramEnd&) {
     }
     return 0;

@@ -9,6 +9,13 @@
 namespace qu {
 
 void change_colours(Platform& p) {
+    // Colours the terminal cannot show are not offered.
+    if (!p.backend().shows_colours()) {
+        open_split_screen(p);
+        center_line(p, "This terminal shows no colours.  PRESS RETURN ", 17);
+        p.read_line();
+        return;
+    }
     ItemList letters;
     for (const auto& c : letter_colours) letters.push_back(c.name);
     int text = choose_in_panel(p, {"Color of letters:", letters, '4'});

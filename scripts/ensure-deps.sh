@@ -6,9 +6,10 @@
 # With the argument "deb", also what `make deb` needs to build and check the package; with
 # "bench", the `dialog` program the benchmark compares the drills with; with "fuzz", clang
 # and its libFuzzer and sanitizer runtimes, for `make fuzz` and the second compiler in CI.
+# It also makes the 8-bit locales the pseudo-terminal tests run the programs in.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux)
+packages=(g++ cmake make libncurses-dev libgtest-dev tmux locales mandoc)
 wanted=${1:-}
 if [[ "$wanted" == deb ]]; then
   packages+=(dpkg-dev lintian)
@@ -49,18 +50,40 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
   exit 0
 fi
 
+# The 8-bit locales of the charset tests, as `locale -a` names them once made.
+eight_bit_locales=("es_ES ISO-8859-1 es_ES.iso88591" "es_ES ISO-8859-15 es_ES.iso885915")
+
+ensure_locales() {
+  local entry source charset listed
+  for entry in "${eight_bit_locales[@]}"; do
+    read -r source charset listed <<<"$entry"
+    locale -a 2>/dev/null | grep -qx "$listed" && continue
+    if [[ $(id -u) -eq 0 ]]; then
+      echo "Making the locale $source.$charset"
+      localedef -i "$source" -f "$charset" "$source.$charset"
+    else
+      echo "The charset tests skip without the locale $source.$charset; make it with:" >&2
+      echo "  sudo localedef -i $source -f $charset $source.$charset" >&2
+    fi
+  done
+}
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+  ensure_locales
+  exit 0
+fi
 
 if [[ $(id -u) -eq 0 ]]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q </dev/null
   apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+  ensure_locales
 else
   echo "Quintaro needs these Debian packages. Install them with:" >&2
   echo "  sudo apt-get install ${missing[*]}" >&2

@@ -51,14 +51,35 @@ bool names_existing_file(Platform& p, const std::string& name);
 // True when a directory search found a data file of the family: a regular file whose
 // name carries the prefix and the extension DAT, and fits an entry uncut.
 bool is_family_data_file(const DirectoryEntry& found, std::string_view prefix);
+// The verb file a verb data-file entry names: the last component of the name loses its
+// extension (or, without one, what follows its first blank) and gets ".DAT"; at most 35
+// characters.
+std::string verb_file_name(std::string_view entry_name);
 // The pattern that finds a family's data files: "QCJ*.DAT".
 std::string data_file_pattern(std::string_view prefix);
+
+// What read_config_file did with one line that was not empty, for those who check a file.
+struct ConfigLineRead {
+    enum class Outcome { listed, no_memory, missing };
+    int line = 0;            // from 1
+    std::string text;        // as read: at most 255 characters
+    std::size_t length = 0;  // in the file
+    DataFileEntry entry;     // what the line gives, cut to 35 characters
+    Outcome outcome = Outcome::listed;
+};
+struct ConfigRead {
+    std::vector<ConfigLineRead> lines;
+    // The first line with an entry after the 99th, which the drills do not read; 0 when
+    // the file ended first.
+    int ignored_from = 0;
+};
 
 // Empties `list` (giving its entries back to the memory budget).
 void clear_data_files(Platform& p, DataFileList& list);
 // Fills `list` from the configuration file, dropping entries that name no existing
 // file; the result is the count (0: absent, unreadable or naming nothing that exists).
-int read_config_file(Platform& p, std::string_view config_name, DataFileList& list);
+// `read`, when given, receives each line read and what became of it.
+int read_config_file(Platform& p, std::string_view config_name, DataFileList& list, ConfigRead* read = nullptr);
 // Fills `list` with the regular files "<prefix>*.DAT" in the platform's search order.
 int list_data_files(Platform& p, DataFileList& list, std::string_view prefix);
 void sort_data_files(DataFileList& list);

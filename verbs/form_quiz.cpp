@@ -5,8 +5,8 @@
 #include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
+#include "formats/verb_names.h"
 #include "support/typed_outcome.h"
-#include "verbs/verb_names.h"
 
 namespace qu {
 namespace {

@@ -81,8 +81,6 @@ void choose_test_tenses(Platform& p, WordDrill drill, TenseSet& tenses) {
     choose_tenses(p, drill, tenses);
 }
 
-bool form_allowed(int tense, int person) { return !(person == 3 && (tense == 0 || tense == 1)); }
-
 bool any_form(int, int) { return true; }
 
 }  // namespace qu

@@ -4,8 +4,8 @@
 
 #include "console/screen_kit.h"
 #include "support/timed_key.h"
+#include "formats/verb_names.h"
 #include "support/timed_pass.h"
-#include "verbs/verb_names.h"
 
 namespace qu {
 namespace {

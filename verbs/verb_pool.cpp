@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "console/screen_kit.h"
-#include "verbs/verb_file.h"
+#include "formats/verb_file.h"
 
 namespace qu {
 namespace {
@@ -49,8 +49,6 @@ void drain_pool(Platform& p, VerbPool& pool, QuestionTable& table, const Questio
     }
 }
 
-bool is_path_separator(char c) { return c == '\\' || c == '/' || c == ':'; }
-
 int size_of(const QuestionTable& table) { return static_cast<int>(table.size()); }
 
 template <class Table>
@@ -75,17 +73,6 @@ int reopen_wrong_questions(QuestionTable& table) {
 void clear_verb_pool(Platform& p, VerbPool& pool) {
     p.memory.release(RecordKind::verb, pool.slots.size());
     pool.slots.clear();
-}
-
-std::string verb_file_name(std::string_view entry_name) {
-    std::size_t base = 0;
-    for (std::size_t i = 0; i < entry_name.size(); ++i)
-        if (is_path_separator(entry_name[i])) base = i + 1;
-    std::size_t cut = entry_name.find('.', base);
-    if (cut == std::string_view::npos) cut = entry_name.find(' ', base);
-    std::string name(entry_name.substr(0, cut));
-    name += ".DAT";
-    return name.substr(0, data_file_field_capacity);
 }
 
 void load_verb_file(Platform& p, VerbPool& pool, Random& random, QuestionTable& table,

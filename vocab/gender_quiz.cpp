@@ -6,8 +6,8 @@
 
 #include "console/screen_kit.h"
 #include "support/timed_key.h"
+#include "formats/noun_gender.h"
 #include "support/timed_pass.h"
-#include "vocab/noun_gender.h"
 
 namespace qu {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content_files.h"
-#include "verbs/verb_entry.h"
+#include "formats/verb_entry.h"
 
 namespace qu::content {
 

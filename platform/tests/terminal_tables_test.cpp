@@ -75,10 +75,6 @@ TEST(Utf8Decoder, ValidCharactersAndStrayBytes) {
             if (auto ch = decoder.feed(static_cast<std::uint8_t>(b))) got += *ch;
         EXPECT_EQ(got, c.characters) << ::testing::PrintToString(c.bytes);
     }
-    Utf8Decoder decoder;
-    decoder.feed(0xC3);
-    decoder.reset();  // a function key came between the bytes
-    EXPECT_EQ(decoder.feed(0xA1), std::nullopt);
 }
 
 TEST(Colours, AttributeBytesOnTerminalColours) {

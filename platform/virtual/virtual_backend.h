@@ -65,6 +65,8 @@ public:
     void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
               bool until_key) override;
     Centis monotonic_now() override { return now_; }
+    bool shows_colours() override { return colours_shown; }
+    bool colours_shown = true;  // false: a terminal without colours
     LocalTime local_time() override;
     ChildResult run_child(const TextScreen& screen, const std::string& path,
                           const std::string& directory) override;

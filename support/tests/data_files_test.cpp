@@ -69,6 +69,26 @@ TEST(ConfigFile, ReadsTheFirst99NonEmptyLines) {
     EXPECT_EQ(list.at(99).title, "99");
 }
 
+// What a checker sees of the reading: each line with an entry, its place and what became
+// of it, and where the drills stop reading.
+TEST(ConfigFile, ReportsEachLineItReadAndWhereItStopped) {
+    VirtualRun run;
+    run.folder.write_file("QCJ01.DAT", "");
+    std::string lines = "QCJ01.DAT,One\r\n\r\nMISSING.DAT,Gone\r\n";
+    for (int i = 3; i <= 99; ++i) lines += "QCJ01.DAT," + std::to_string(i) + "\r\n";
+    run.folder.write_file("Qu_Conju.CFG", lines + "\r\nQCJ01.DAT,beyond\r\n");
+    DataFileList list;
+    ConfigRead read;
+    ASSERT_EQ(read_config_file(run.platform, "Qu_Conju.CFG", list, &read), 98);
+    ASSERT_EQ(read.lines.size(), 99u);
+    EXPECT_EQ(read.lines[0].line, 1);
+    EXPECT_EQ(read.lines[0].outcome, ConfigLineRead::Outcome::listed);
+    EXPECT_EQ(read.lines[1].line, 3);
+    EXPECT_EQ(read.lines[1].entry.name, "MISSING.DAT");
+    EXPECT_EQ(read.lines[1].outcome, ConfigLineRead::Outcome::missing);
+    EXPECT_EQ(read.ignored_from, 102);
+}
+
 TEST(ConfigFile, EntriesAreChargedToTheMemoryBudget) {
     VirtualRun run;
     run.folder.write_file("QCJ01.DAT", "");

@@ -9,7 +9,7 @@
 #include "platform/keys.h"
 #include "testing/program_run.h"
 #include "verb_fixtures.h"
-#include "verbs/verb_names.h"
+#include "formats/verb_names.h"
 
 namespace qu {
 namespace {

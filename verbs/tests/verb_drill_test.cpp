@@ -18,7 +18,7 @@
 #include "testing/text.h"
 #include "verb_fixtures.h"
 #include "verbs/tense_quiz.h"
-#include "verbs/verb_names.h"
+#include "formats/verb_names.h"
 
 namespace qu {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "testing/program_run.h"
-#include "vocab/vocab_file.h"
+#include "formats/vocab_file.h"
 
 namespace qu {
 namespace {

@@ -1,4 +1,4 @@
-#include "verbs/verb_file.h"
+#include "formats/verb_file.h"
 
 #include "console/accent.h"
 
@@ -18,8 +18,13 @@ int header_level(const DataLine& header, int count) {
 int parse_data_line(TextFile& file, DataLine& line) {
     for (auto& word : line.words) word.clear();
     line.last_word.clear();
+    line.cut_word.clear();
+    line.line = 0;
+    line.length = 0;
     if (file.at_end()) return -1;
+    line.line = file.line_number();
     const auto read = file.read_line();
+    line.length = file.last_line_length();
     if (!read || read->empty()) return -1;
 
     // Positions run from 1 to the line length. Every word up to the end of the line is
@@ -45,8 +50,10 @@ int parse_data_line(TextFile& file, DataLine& line) {
             word.push_back(at(p));
             ++p;
         }
-        if (word.size() == data_word_capacity)
+        if (word.size() == data_word_capacity) {
+            if (line.cut_word.empty() && p <= length && !is_word_break(at(p))) line.cut_word = accent_to_display(word);
             while (p < length && !is_word_break(at(p))) ++p;
+        }
         ++p;  // past the break
         ++count;
         line.last_word = accent_to_display(word);
@@ -55,8 +62,9 @@ int parse_data_line(TextFile& file, DataLine& line) {
     return count;
 }
 
-int read_tense_row(TextFile& file, TenseForms& forms) {
-    DataLine line;
+int read_tense_row(TextFile& file, TenseForms& forms, DataLine* read) {
+    DataLine own;
+    DataLine& line = read ? *read : own;
     const int found = parse_data_line(file, line);
     const DataLineWords& words = line.words;
     for (auto& form : forms) form.clear();
@@ -71,22 +79,34 @@ int read_tense_row(TextFile& file, TenseForms& forms) {
     return found;
 }
 
-int read_verb_entry(TextFile& file, VerbEntry& verb, int& level) {
+int read_verb_entry(TextFile& file, VerbEntry& verb, int& level, VerbBlockRead* report) {
+    VerbBlockRead own;
+    VerbBlockRead& read = report ? *report : own;
+    read = VerbBlockRead{};
     int r1 = -1;
     int r2 = -1;
-    DataLine header;
+    DataLine& header = read.header;
     r1 = parse_data_line(file, header);
-    while (r1 == 0 && !file.at_end()) r1 = parse_data_line(file, header);
+    while (r1 == 0 && !file.at_end()) {
+        ++read.passed_over;
+        r1 = parse_data_line(file, header);
+    }
+    read.header_words = r1;
     if (r1 < 1) return r1 + r2;
 
     verb = VerbEntry{};
     verb.infinitive = header.words[0];
     level = header_level(header, r1);
-    r1 = read_tense_row(file, verb.forms[0]);
+    auto tense_row = [&](std::size_t tense) {
+        const int found = read_tense_row(file, verb.forms[tense], &read.tenses[tense]);
+        read.tense_words[tense] = found;
+        read.tense_lines = static_cast<int>(tense) + 1;
+        return found;
+    };
+    r1 = tense_row(0);
     if (r1 > 0) {
-        r2 = read_tense_row(file, verb.forms[1]);
-        for (std::size_t tense = 2; tense < tense_count && r2 > 0; ++tense)
-            r2 = read_tense_row(file, verb.forms[tense]);
+        r2 = tense_row(1);
+        for (std::size_t tense = 2; tense < tense_count && r2 > 0; ++tense) r2 = tense_row(tense);
     }
     return r1 + r2;
 }

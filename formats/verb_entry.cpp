@@ -1,4 +1,4 @@
-#include "verbs/verb_entry.h"
+#include "formats/verb_entry.h"
 
 namespace qu {
 

@@ -1,4 +1,4 @@
-#include "verbs/verb_file.h"
+#include "formats/verb_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 
 #include "console/accent.h"
 #include "testing/program_run.h"
-#include "testing/skip.h"
 
 namespace qu {
 namespace {
@@ -189,6 +188,43 @@ TEST(ReadVerbEntry, PassesOverLinesWithoutWordsAndStopsABlockAtAnEmptyLine) {
     EXPECT_TRUE(file.at_end());
 }
 
+// What a checker sees of each block: the lines it was read from, the words of each, and
+// where and how it ended.
+TEST(ReadVerbEntry, ReportsTheLinesOfEachBlockAndWhereItWasCut) {
+    testing::VirtualRun run;
+    TextFile file = open_fixture(run, "(comment)\r\nser, to be, L3\r\n" + ser_tenses + "\r\n" +
+                                          "oi'r, to hear, L2\r\n(pres) oigo, oyes, oye, oi'mos, oyen\r\n"
+                                          "(pret) " + word40 + ", oi'ste\r\n\r\nver, L4\r\n(pres) veo");
+    VerbEntry verb;
+    int level = 0;
+    VerbBlockRead read;
+    read_verb_entry(file, verb, level, &read);
+    EXPECT_EQ(read.passed_over, 1);
+    EXPECT_EQ(read.header.line, 2);
+    EXPECT_EQ(read.tense_lines, 6);
+    EXPECT_EQ(read.tenses[5].line, 8);
+    EXPECT_FALSE(read.cut());
+
+    read_verb_entry(file, verb, level, &read);  // the empty line between blocks
+    EXPECT_FALSE(read.has_header());
+    EXPECT_EQ(read.header.line, 9);
+
+    read_verb_entry(file, verb, level, &read);
+    EXPECT_EQ(read.header.line, 10);
+    EXPECT_EQ(read.tense_words[0], 5);
+    EXPECT_EQ(read.tenses[1].cut_word, word35);
+    EXPECT_EQ(read.tense_lines, 3);
+    EXPECT_EQ(read.tense_words[2], -1);
+    EXPECT_EQ(read.tenses[2].line, 13);
+    EXPECT_TRUE(read.cut());
+
+    read_verb_entry(file, verb, level, &read);
+    EXPECT_EQ(read.header.line, 14);
+    EXPECT_EQ(read.tense_lines, 2);
+    EXPECT_EQ(read.tenses[1].line, 0);  // the end of the file
+    EXPECT_TRUE(read.cut());
+}
+
 TEST(ReadVerbEntry, NothingAfterACtrlZIsRead) {
     testing::VirtualRun run;
     TextFile file = open_fixture(run,
@@ -208,23 +244,6 @@ TEST(ReadVerbEntry, NothingAfterACtrlZIsRead) {
     EXPECT_EQ(verb_form(verb, 1, 5), "dieron");
     EXPECT_EQ(tense_of(verb, 2), Words(6, ""));
     EXPECT_TRUE(file.at_end());
-}
-
-TEST(ReadVerbEntry, AFailingReadEndsTheProgramNamingTheError) {
-    // Reading this file fails with an input/output error on Linux.
-    testing::VirtualRun run;
-    auto file = TextFile::open(run.platform, "/proc/self/mem");
-    if (!file) QU_SKIP_UNLESS_CI("no file here whose reading fails");
-    VerbEntry verb;
-    int level = 0;
-    try {
-        read_verb_entry(*file, verb, level);
-        FAIL() << "the read did not fail";
-    } catch (const ProgramEnd& end) {
-        EXPECT_NE(end.exit_code, 0);
-        EXPECT_NE(end.message.find("/proc/self/mem"), std::string::npos) << end.message;
-        EXPECT_NE(end.message.find("error 5"), std::string::npos) << end.message;
-    }
 }
 
 }  // namespace

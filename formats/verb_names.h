@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "verbs/verb_entry.h"
+#include "formats/verb_entry.h"
 
 namespace qu {
 

@@ -6,7 +6,7 @@
 
 #include "platform/cp437.h"
 #include "testing/program_run.h"
-#include "verbs/verb_file.h"
+#include "formats/verb_file.h"
 
 namespace qu {
 namespace {

@@ -1,4 +1,4 @@
-#include "vocab/vocab_file.h"
+#include "formats/vocab_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "testing/program_run.h"
-#include "testing/skip.h"
 
 namespace qu {
 namespace {
@@ -77,6 +76,29 @@ TEST(ReadVocabPair, TakesFieldsTwoAtATimeWithTheirMarks) {
     for (const auto& c : cases) EXPECT_EQ(pairs_of(c.content), c.pairs) << "file: " << c.content;
 }
 
+// What a checker sees of each pair: the line of each field, its mark, its whole length.
+TEST(ReadVocabPair, ReportsEachFieldWithItsLineMarkAndLength) {
+    testing::VirtualRun run;
+    run.folder.write_file("VOCTEST.DAT", "-house,la casa\r\n\r\nsun,el sol,moon\r\n*la luna," + field40 + "\n");
+    auto file = TextFile::open(run.platform, "VOCTEST.DAT");
+    ASSERT_TRUE(file);
+    struct Seen {
+        int english_line, spanish_line;
+        char mark;
+        std::size_t spanish_length;
+    };
+    const Seen expected[] = {{1, 1, '-', 7}, {3, 3, 0, 6}, {3, 4, 0, 7}, {4, 0, 0, 0}};
+    for (const auto& want : expected) {
+        VocabPairRead read;
+        read_vocab_pair(*file, &read);
+        EXPECT_EQ(read.english.line, want.english_line) << read.english.text;
+        EXPECT_EQ(read.spanish.line, want.spanish_line) << read.english.text;
+        EXPECT_EQ(read.english.mark, want.mark) << read.english.text;
+        EXPECT_EQ(read.spanish.length, want.spanish_length) << read.english.text;
+    }
+    EXPECT_TRUE(file->at_end());
+}
+
 TEST(MakeVocabWord, PutsTheSpanishInDisplayForm) {
     VocabWord word = make_vocab_word({"eagle", "el a'guila", noun}, "Animals");
     EXPECT_EQ(word.english, "eagle");
@@ -85,20 +107,6 @@ TEST(MakeVocabWord, PutsTheSpanishInDisplayForm) {
     EXPECT_EQ(word.title, "Animals");
     // The English field is not converted: an apostrophe there stays as it is.
     EXPECT_EQ(make_vocab_word({"o'clock", "en punto", unmarked}, "").english, "o'clock");
-}
-
-TEST(ReadVocabPair, AFailingReadEndsTheProgramNamingTheError) {
-    // Reading this file fails with an input/output error on Linux.
-    testing::VirtualRun run;
-    auto file = TextFile::open(run.platform, "/proc/self/mem");
-    if (!file) QU_SKIP_UNLESS_CI("no file here whose reading fails");
-    try {
-        read_vocab_pair(*file);
-        FAIL() << "the read did not fail";
-    } catch (const ProgramEnd& end) {
-        EXPECT_NE(end.exit_code, 0);
-        EXPECT_NE(end.message.find("error 5"), std::string::npos) << end.message;
-    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "vocab/noun_gender.h"
+#include "formats/noun_gender.h"
 
 #include <optional>
 
