@@ -43,7 +43,8 @@ std::optional<std::size_t> column_number(std::string_view value) {
     value = trimmed(value);
     std::size_t number = 0;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || number == 0) return std::nullopt;
+    // No export has a thousand columns; a larger number is a fault, not a column.
+    if (error != std::errc() || end != value.data() + value.size() || number == 0 || number > 1000) return std::nullopt;
     return number - 1;
 }
 

@@ -9,6 +9,7 @@
 #include "import/html_text.h"
 #include "import/languages.h"
 #include "import/source_text.h"
+#include "platform/text_encoding.h"
 #include "formats/noun_gender.h"
 #include "formats/vocab_file.h"
 
@@ -57,12 +58,15 @@ std::string without_media(std::string text) {
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The field's text as a list holds it: markup and media references out, accents joined to
-// their letters, no-break blanks as blanks, no blanks around it.
+// their letters, no-break blanks as blanks, no byte-order marks, no blanks around it.
 std::string field_text(const SourceTable& table, std::string_view source) {
     std::string field = table.html ? html_to_text(source) : std::string(source);
     if (table.media_references) field = without_media(std::move(field));
     field = compose_accents(field);
     for (std::size_t at; (at = field.find(nbsp)) != std::string::npos;) field.replace(at, nbsp.size(), " ");
+    // A byte-order mark inside a field is invisible; at the start of the list the drills
+    // would take it for the file's own.
+    for (std::size_t at; (at = field.find(byte_order_mark)) != std::string::npos;) field.erase(at, byte_order_mark.size());
     std::size_t first = 0, last = field.size();
     while (first < last && is_blank(field[first])) ++first;
     while (last > first && is_blank(field[last - 1])) --last;

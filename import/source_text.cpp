@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/cp437.h"
+#include "platform/text_encoding.h"
 
 namespace qu::import {
 namespace {
@@ -80,7 +81,7 @@ SourceText decode_source(std::string bytes) {
     const std::string_view view = bytes;
     if (view.starts_with("\xFF\xFE")) return {from_utf16(view.substr(2), false)};
     if (view.starts_with("\xFE\xFF")) return {from_utf16(view.substr(2), true)};
-    if (view.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    if (view.starts_with(byte_order_mark)) bytes.erase(0, byte_order_mark.size());
     if (is_utf8(bytes)) return {std::move(bytes)};
     return {from_windows_1252(bytes), true};
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "console/accent.h"
 #include "check/vocab_file_check.h"

@@ -98,6 +98,8 @@ TEST(Delimited, HonoursAnkisHeaderLinesAndGuessesCsvSeparators) {
     EXPECT_EQ(anki.rows.line(0), 6);
 
     EXPECT_EQ(read_delimited("water\tel agua\n").format, "tab-separated text");
+    // A column number no export has is passed over.
+    EXPECT_FALSE(read_delimited("#tags column:1111111111111111111\na\tb\n").is_special(0));
     SourceTable semicolons = read_delimited("\"a,b\";c;d\n");
     EXPECT_EQ(semicolons.format, "CSV");
     EXPECT_EQ(fields_of(semicolons.rows), (std::vector<std::vector<std::string>>{{"a,b", "c", "d"}}));
@@ -202,13 +204,13 @@ TEST(Pairs, FieldsTheDrillsCannotReadAreReportedAndLeftOut) {
         "house,la casa\n"
         ",vac\xC3\xADo\n"
         "alone\n"
-        "to be,ser\n");
+        "\xEF\xBB\xBF*to be,ser\n");
     std::string error;
     auto columns = choose_columns(table, {}, error);
     ASSERT_TRUE(columns);
     std::vector<ImportFinding> findings;
     const auto pairs = make_pairs(table, *columns, findings);
-    EXPECT_EQ(list_text(pairs), "-house,la casa\r\n-blank,el agua\r\nto be,ser\r\n");
+    EXPECT_EQ(list_text(pairs), "-house,la casa\r\n-blank,el agua\r\n");
     std::vector<std::pair<int, std::string>> found;
     for (const auto& f : findings) found.emplace_back(f.line, f.what);
     EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{
@@ -219,6 +221,8 @@ TEST(Pairs, FieldsTheDrillsCannotReadAreReportedAndLeftOut) {
                          {6, "the pair \"house\", \"la casa\" stands on line 1 already; left out"},
                          {7, "the English is empty; left out"},
                          {8, "has no column 2 (the Spanish); left out"},
+                         // A byte-order mark inside a field goes, and shows the mark it hid.
+                         {9, "the English \"*to be\" begins with *, which a list reads as a word-class mark; left out"},
                      }));
 }
 
