@@ -3,16 +3,21 @@
 # dpkg for the packages; as root it installs what is missing with apt-get, otherwise it
 # stops with the exact command to run. Elsewhere (another Linux, macOS) it looks for the
 # tools and headers themselves and names what it cannot find; CMake has the last word.
-# With the argument "deb", also what `make deb` needs to build and check the package; with
-# "bench", the `dialog` program the benchmark compares the drills with.
+# With the argument "programs", only what the programs need (a build without tests); with
+# "deb", also what `make deb` needs to build and check the package; with "autopkgtest",
+# the runner of the package's tests; with "bench", the `dialog` program the benchmark
+# compares the drills with.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux)
-if [[ "${1:-}" == deb ]]; then
-  packages+=(dpkg-dev lintian)
-elif [[ "${1:-}" == bench ]]; then
-  packages+=(dialog)
-fi
+packages=(g++ cmake make libncurses-dev)
+test_packages=(libgtest-dev tmux)
+case "${1:-}" in
+  programs) test_packages=() ;;
+  deb) packages+=(dpkg-dev debhelper lintian desktop-file-utils appstream) ;;
+  autopkgtest) packages+=(autopkgtest) ;;
+  bench) packages+=(dialog) ;;
+esac
+packages+=("${test_packages[@]}")
 
 # Whether the C++ compiler finds a header, with the include folders given in CXXFLAGS.
 header_found() {
@@ -25,11 +30,14 @@ header_found() {
 check_without_dpkg() {
   local missing=()
   command -v "${CXX:-c++}" >/dev/null 2>&1 || missing+=("a C++20 compiler (${CXX:-c++})")
-  for tool in cmake make tmux; do
+  for tool in cmake make; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
   done
   header_found curses.h || missing+=("the ncursesw headers (curses.h)")
-  header_found gtest/gtest.h || missing+=("the GoogleTest headers (gtest/gtest.h)")
+  if [[ ${#test_packages[@]} -gt 0 ]]; then
+    command -v tmux >/dev/null 2>&1 || missing+=("tmux")
+    header_found gtest/gtest.h || missing+=("the GoogleTest headers (gtest/gtest.h)")
+  fi
   [[ ${#missing[@]} -eq 0 ]] && return 0
   echo "Quintaro's build could not find:" >&2
   for m in "${missing[@]}"; do echo "  - $m" >&2; done

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "platform/terminal/program_folder.h"
 #include "platform/terminal/start_colours.h"
 #include "platform/terminal/terminal_backend.h"
 
@@ -20,6 +21,7 @@ int run_on_terminal(const std::function<void(Platform&)>& program) {
     char folder[4096];
     std::string directory = ::getcwd(folder, sizeof folder) ? folder : ".";
     Platform platform(*backend, directory, start_colours_from_environment());
+    if (auto programs = running_program_folder()) platform.files.set_programs_folder(*programs);
     return run_program(platform, program);
 }
 
