@@ -17,7 +17,7 @@ MAKEFLAGS += --no-print-directory
 
 .DEFAULT_GOAL := build
 .PHONY: run test test-sanitize bench build programs configure deps clean install uninstall deb \
-	autopkgtest check-data
+	autopkgtest check-deb-install check-data
 
 deps:
 	@bash scripts/ensure-deps.sh $(DEPS_FOR)
@@ -91,6 +91,11 @@ deb:
 autopkgtest:
 	@bash scripts/ensure-deps.sh autopkgtest
 	autopkgtest $(DEB_BUILD)/quintaro_*.deb $(DEB_BUILD)/source -- null
+
+# apt-get install of that .deb, every program run by a user without a home folder, and
+# apt-get remove, which must leave nothing: as root, where installing is fine.
+check-deb-install:
+	sh scripts/check-deb-install.sh
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(STATIC_BUILD) $(DEB_BUILD)
