@@ -3,6 +3,8 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 STATIC_BUILD := build-static
 DEB_BUILD := build-deb
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # BUILD_TESTING=OFF builds the programs alone, without GoogleTest or tmux.
@@ -17,7 +19,7 @@ MAKEFLAGS += --no-print-directory
 
 .DEFAULT_GOAL := build
 .PHONY: run test test-sanitize bench build programs configure deps clean install uninstall deb \
-	autopkgtest check-deb-install check-data
+	autopkgtest check-deb-install check-data fuzz
 
 deps:
 	@bash scripts/ensure-deps.sh $(DEPS_FOR)
@@ -44,6 +46,14 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUINTARO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# The fuzz targets, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
+# each run for FUZZ_SECONDS (60 unless told) on seeds from data/.
+fuzz:
+	@bash scripts/ensure-deps.sh fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The shipped data and configuration files checked as the drills read them.
 check-data: programs
@@ -98,4 +108,4 @@ check-deb-install:
 	sh scripts/check-deb-install.sh
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(STATIC_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(STATIC_BUILD) $(DEB_BUILD) $(FUZZ_BUILD)

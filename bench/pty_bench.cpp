@@ -26,6 +26,7 @@ namespace {
 using namespace qu::bench;
 
 struct Figures {
+    std::string program;
     double first_screen_ms = 0;
     size_t first_screen_bytes = 0;
     std::optional<size_t> typed_char_bytes;
@@ -87,12 +88,21 @@ std::vector<std::string> dialog_menu() {
     return argv;
 }
 
+// The first screen's bytes in a locale, which decides the charset it is written in.
+size_t first_screen_bytes(const std::string& program, const std::string& directory, const std::string& locale) {
+    Child child = start({program}, directory, locale);
+    size_t bytes = read_until_quiet(child, 300).first.size();
+    stop(child);
+    return bytes;
+}
+
 bool have_dialog() { return std::system("command -v dialog >/dev/null 2>&1") == 0; }
 
 // The figures of one build's QU_SEMAN, started in `directory`.
 Figures measure_build(const std::string& suite, const std::string& directory) {
     std::string program = suite + "/qu_seman";
     Figures drill = measure_drill(program, directory);
+    drill.program = program;
     drill.first_screen_ms = median_first_screen_ms({program}, directory);
     return drill;
 }
@@ -123,6 +133,12 @@ int main(int argc, char** argv) {
         [](const Figures& f) { return f.first_screen_ms; });
     row("bytes written for the first screen", "B", "<= 1700 B",
         [](const Figures& f) { return static_cast<double>(f.first_screen_bytes); });
+    // The 8-bit terminals: letters as single bytes, frames in the line-drawing set. A locale
+    // that is not installed falls back to C.UTF-8's figure.
+    for (const char* locale : {"es_ES.ISO-8859-1", "es_ES.ISO-8859-15"})
+        row(("  the same in " + std::string(locale)).c_str(), "B", "<= 1700 B", [&](const Figures& f) {
+            return static_cast<double>(first_screen_bytes(f.program, directory, locale));
+        });
     row("bytes written for one typed character", "B", "<= 40 B",
         [](const Figures& f) { return static_cast<double>(*f.typed_char_bytes); });
     row("CPU while waiting 3 s for a key", "ms", "<= 5 ms", [](const Figures& f) { return *f.idle_cpu_ms; });

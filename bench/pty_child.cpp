@@ -20,7 +20,7 @@ std::string suite_folder_argument(int argc, char** argv) {
     return std::string(resolved);
 }
 
-Child start(const std::vector<std::string>& argv, const std::string& directory) {
+Child start(const std::vector<std::string>& argv, const std::string& directory, const std::string& locale) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -30,8 +30,8 @@ Child start(const std::vector<std::string>& argv, const std::string& directory) 
     if (child.pid == 0) {
         if (chdir(directory.c_str()) != 0) _exit(127);
         setenv("TERM", "xterm-256color", 1);
-        setenv("LANG", "C.UTF-8", 1);
-        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("LANG", locale.c_str(), 1);
+        setenv("LC_ALL", locale.c_str(), 1);
         std::vector<char*> args;
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);

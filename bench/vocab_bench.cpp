@@ -4,6 +4,7 @@
 // QU_PALAB reading a generated file of 30,000 pairs (time to the first question, peak
 // memory).
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -97,15 +98,29 @@ struct LargeFileFigures {
     long peak_kib = 0;
 };
 
-LargeFileFigures measure_large_file(const std::string& program, const std::string& directory) {
+// Writes `pairs` noun pairs to `path`; with `sparse_size` the file then grows to that
+// size as a hole, which reads as zero bytes without taking space on the disk.
+void write_pairs(const std::string& path, long pairs, long long sparse_size = 0) {
     {
-        std::ofstream file(directory + "/VOC01.DAT", std::ios::binary);
-        for (int i = 0; i < 30000; ++i)
-            file << "-the word number " << i << ",la palabra nu'mero " << i << "\r\n";
+        std::ofstream file(path, std::ios::binary);
+        std::string chunk;
+        for (long i = 0; i < pairs; ++i) {
+            chunk += "-the word number " + std::to_string(i) + ",la palabra nu'mero " + std::to_string(i) + "\r\n";
+            if (chunk.size() > (1 << 20)) {
+                file << chunk;
+                chunk.clear();
+            }
+        }
+        file << chunk;
     }
+    if (sparse_size > 0 && truncate(path.c_str(), sparse_size) != 0) std::perror(path.c_str());
+}
+
+// Return on the menu of `program` in `directory`, which holds one list VOC01.DAT.
+LargeFileFigures measure_large_file(const std::string& program, const std::string& directory, int runs = 5) {
     LargeFileFigures f;
     std::vector<double> times;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < runs; ++i) {
         Child child = start({program}, directory);
         read_until_quiet(child, 150);
         times.push_back(answer_ms(child, "\r"));
@@ -113,7 +128,6 @@ LargeFileFigures measure_large_file(const std::string& program, const std::strin
         stop(child);
     }
     f.first_question_ms = median(times);
-    std::remove((directory + "/VOC01.DAT").c_str());
     return f;
 }
 
@@ -144,10 +158,30 @@ int main(int argc, char** argv) {
 
     char scratch[] = "/tmp/quintaro-vocab-bench-XXXXXX";
     if (!mkdtemp(scratch)) return 1;
+    const std::string list = std::string(scratch) + "/VOC01.DAT";
+    write_pairs(list, 30000);
     const LargeFileFigures large = measure_large_file(folder + "/qu_palab", scratch);
-    rmdir(scratch);
     std::printf("qu_palab with one file of 30,000 pairs\n");
     line("  Return on the menu to the first question (median)", large.first_question_ms, "ms", "<= 50 ms");
     line("  peak memory", static_cast<double>(large.peak_kib) / 1024.0, "MB", "<= 12 MB");
+
+    // Lists far larger than a pool: reading stops when the pool is full.
+    const struct {
+        const char* title;
+        long pairs;
+        long long sparse_size;
+    } huge[] = {{"a file of 200 MB of pairs", 4'700'000, 0},
+                {"a sparse file of 2 GB (40,000 pairs, then zero bytes)", 40'000, 2LL << 30}};
+    for (const auto& each : huge) {
+        write_pairs(list, each.pairs, each.sparse_size);
+        for (const char* name : {"qu_palab", "qu_gener"}) {
+            const LargeFileFigures f = measure_large_file(folder + "/" + name, scratch, 3);
+            std::printf("%s with %s\n", name, each.title);
+            line("  Return on the menu to the first question (median)", f.first_question_ms, "ms", "<= 50 ms");
+            line("  peak memory", static_cast<double>(f.peak_kib) / 1024.0, "MB", "<= 12 MB");
+        }
+    }
+    std::remove(list.c_str());
+    rmdir(scratch);
     return 0;
 }

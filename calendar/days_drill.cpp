@@ -103,7 +103,7 @@ void days_quiz(Platform& p, DaysDrill& drill) {
     }
 }
 
-void run_days_drill(Platform& p) {
+void run_qu_seman(Platform& p) {
     DaysDrill drill;
     LocalTime now = p.local_time();
     drill.start_weekday = now.weekday;

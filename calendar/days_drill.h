@@ -27,6 +27,6 @@ void mark_day_cell(Platform& p, int day, const std::string& mark);
 void days_quiz(Platform& p, DaysDrill& drill);
 
 // The whole program.
-void run_days_drill(Platform& p);
+void run_qu_seman(Platform& p);
 
 }  // namespace qu

@@ -113,7 +113,7 @@ void months_quiz(Platform& p, MonthsDrill& drill) {
     }
 }
 
-void run_months_drill(Platform& p) {
+void run_qu_calen(Platform& p) {
     MonthsDrill drill;
     LocalTime now = p.local_time();
     drill.current_month = now.month;

@@ -32,6 +32,6 @@ void show_months_instructions(Platform& p);
 void months_quiz(Platform& p, MonthsDrill& drill);
 
 // The whole program.
-void run_months_drill(Platform& p);
+void run_qu_calen(Platform& p);
 
 }  // namespace qu

@@ -1,4 +1,4 @@
 #include "calendar/days_drill.h"
 #include "platform/terminal/terminal_main.h"
 
-int main() { return qu::run_on_terminal(qu::run_days_drill); }
+int main() { return qu::run_on_terminal(qu::run_qu_seman); }

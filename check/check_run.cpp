@@ -1,19 +1,22 @@
 #include "check/check_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "check/config_check.h"
 #include "check/text_scan.h"
 #include "check/verb_rules.h"
+#include "formats/verb_file.h"
+#include "formats/verb_names.h"
 #include "platform/cp437.h"
-#include "platform/text_encoding.h"
 #include "support/data_files.h"
 
 namespace qu::check {
@@ -34,31 +37,33 @@ std::string shown_in(const std::string& folder, std::string name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::optional<std::string> read_bytes(const std::string& native) {
-    std::ifstream in(native, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+// A file named by neither its family's prefix nor a configuration file, read with the
+// verb reader: a verb file has a header ending in a level marker, or a line of five
+// forms or more after its first.
+Kind guess_kind(Platform& p, const std::string& name) {
+    auto file = TextFile::open(p, name);
+    if (!file) return Kind::vocab;
+    DataLine line;
+    int words = 0;
+    while (words <= 0 && !file->at_end()) words = parse_data_line(*file, line);
+    if (words <= 0) return Kind::vocab;
+    if (!level_marker_fault(line.last_word, words)) return Kind::verbs;
+    return parse_data_line(*file, line) >= 5 ? Kind::verbs : Kind::vocab;
 }
 
-// A file named by neither its family's prefix nor a configuration file: a verb file has
-// a header ending in a level marker, or a line of comma-separated forms after its first.
-Kind guess_kind(std::string_view bytes) {
-    const std::string text = decode_text_file(std::string(bytes));
-    std::istringstream lines(text);
-    std::vector<std::string> first_two;
-    for (std::string line; first_two.size() < 2 && std::getline(lines, line);)
-        if (line.find_first_not_of(" \t\r") != std::string::npos) first_two.push_back(line);
-    if (first_two.empty()) return Kind::vocab;
-    std::string last = first_two[0].substr(first_two[0].rfind(',') + 1);
-    last.erase(0, last.find_first_not_of(' '));
-    if (last.ends_with('\r')) last.pop_back();
-    const int header_words = first_two[0].find(',') == std::string::npos ? 1 : 2;
-    if (!level_marker_fault(last, header_words)) return Kind::verbs;
-    if (first_two.size() == 2 && std::count(first_two[1].begin(), first_two[1].end(), ',') >= 4) return Kind::verbs;
-    return Kind::vocab;
+// The family's lists whose native names hold a "\": the directory search leaves them out.
+std::vector<std::string> names_holding_backslash(const std::string& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string big = upper(name);
+        if (name.find('\\') != std::string::npos && big.starts_with(prefix) && big.ends_with(".DAT") &&
+            entry.is_regular_file(error))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class Checker {
@@ -82,14 +87,22 @@ public:
         } else if (big.starts_with(vocab_files.prefix)) {
             check_file(folder, name, path, Kind::vocab);
         } else {
-            const auto bytes = read_bytes(native.string());
-            check_file(folder, name, path, bytes ? guess_kind(*bytes) : Kind::vocab);
+            p_.files.set_current_directory(folder);
+            check_file(folder, name, path, guess_kind(p_, name));
         }
+    }
+
+    // Checks `path` as a vocabulary file, whatever its name.
+    void check_as_vocabulary(const std::string& path) {
+        std::error_code error;
+        const fs::path native = fs::absolute(path, error).lexically_normal();
+        if (!fs::is_regular_file(native, error)) return unreadable(path, "no such file");
+        check_file(native.parent_path().string(), native.filename().string(), path, Kind::vocab);
     }
 
 private:
     void unreadable(const std::string& shown, const std::string& why) {
-        report_.findings.add(shown, 0, why);
+        report_.errors.push_back(shown + ": " + why);
         report_.unreadable = true;
     }
 
@@ -118,16 +131,23 @@ private:
                 if (listed_names.contains(upper(name))) continue;
                 if (!listed.empty())
                     report_.findings.add(shown_in(shown, std::string(family->config_file)), 0,
-                                         name + " is not listed here, so no drill offers it");
+                                         name + " is not listed here, so no drill offers it", "files not listed");
                 else if (++offered > max_data_files)
-                    report_.findings.add(shown_in(shown, name), 0,
+                    report_.findings.add(shown_in(shown, cp437_to_utf8(name)), 0,
                                          "more than 99 files carry the prefix " + std::string(family->prefix) +
-                                             ": the drills offer the first 99, and not this one");
-                check_file(folder, name, shown_in(shown, name), kind);
+                                             ": the drills offer the first 99, and not this one",
+                                         "files beyond the 99th");
+                check_file(folder, name, shown_in(shown, cp437_to_utf8(name)), kind);
             }
+            for (const auto& name : names_holding_backslash(folder, family->prefix))
+                report_.findings.add(shown_in(shown, "") + name, 0,
+                                     "the name holds a \"\\\", which the drills read as a folder separator, so no "
+                                     "drill offers this file",
+                                     "files never offered");
         }
         if (seen_.size() == files_before)
-            report_.findings.add(shown, 0, "holds no configuration file and no QCJ*.DAT or VOC*.DAT file");
+            report_.findings.add(shown, 0, "holds no configuration file and no QCJ*.DAT or VOC*.DAT file",
+                                 "folders without lists");
     }
 
     // Checks one file, and for a configuration file the data files it lists; returns
@@ -142,56 +162,59 @@ private:
         }
         std::error_code error;
         if (!seen_.insert(fs::weakly_canonical(*native, error).string()).second) return {};
-        const auto bytes = read_bytes(*native);
-        auto file = bytes ? TextFile::open(p_, name) : std::nullopt;
-        if (!file) {
-            unreadable(shown, "cannot be read");
+        first_of_file_ = report_.findings.list().size();
+        if (auto why = scan_text_file(*native, shown, report_.findings)) {
+            unreadable(shown, "cannot be read: " + *why);
             return {};
         }
-        first_of_file_ = report_.findings.list.size();
-        scan_text(*bytes, shown, report_.findings);
+        std::vector<std::string> listed;
         try {
+            auto file = TextFile::open(p_, name);
+            if (!file) {
+                unreadable(shown, "cannot be read");
+                return {};
+            }
             switch (kind) {
-                case Kind::config: return check_config(folder, *file, shown, verb_config);
+                case Kind::config: listed = check_config(folder, name, shown, verb_config); break;
                 case Kind::verbs:
                     report_.verb_files.emplace_back(shown, check_verb_file(*file, shown, report_.findings));
                     break;
-                case Kind::vocab: {
-                    auto pairs = TextFile::open(p_, name);
-                    if (!pairs) {
-                        unreadable(shown, "cannot be read");
-                        break;
-                    }
-                    report_.vocab_files.emplace_back(shown, check_vocab_file(*file, *pairs, shown, report_.findings));
+                case Kind::vocab:
+                    report_.vocab_files.emplace_back(shown, check_vocab_file(*file, shown, report_.findings));
                     break;
-                }
             }
         } catch (const ProgramEnd& failed) {
             unreadable(shown, failed.message);
         }
-        in_line_order();
-        return {};
+        if (kind != Kind::config) close_file(shown);
+        return listed;
     }
 
-    // The findings of the file being checked in the order of its lines, those about the
-    // file as a whole last.
+    // Ends the findings of the file being checked: in the order of its lines, those about
+    // the file as a whole last.
+    void close_file(const std::string& shown) {
+        report_.findings.close_file(shown);
+        in_line_order();
+    }
+
     void in_line_order() {
-        auto& list = report_.findings.list;
+        auto& list = report_.findings.list();
         std::stable_sort(list.begin() + static_cast<std::ptrdiff_t>(first_of_file_), list.end(),
                          [](const Finding& a, const Finding& b) {
                              return (a.line == 0 ? INT_MAX : a.line) < (b.line == 0 ? INT_MAX : b.line);
                          });
     }
 
-    std::vector<std::string> check_config(const std::string& folder, TextFile& file, const std::string& shown,
+    std::vector<std::string> check_config(const std::string& folder, const std::string& name, const std::string& shown,
                                           bool verbs) {
         ++report_.config_files;
         const DataFileFamily& family = verbs ? verb_files : vocab_files;
-        const auto listed = check_config_file(p_, file, family, shown, report_.findings);
-        in_line_order();
+        const auto listed = check_config_file(p_, name, family, shown, report_.findings);
+        close_file(shown);
         const std::string shown_folder = fs::path(shown).parent_path().string();
-        for (const auto& name : listed)
-            check_file(folder, name, shown_in(shown_folder, name), verbs ? Kind::verbs : Kind::vocab);
+        for (const auto& listed_name : listed)
+            check_file(folder, listed_name, shown_in(shown_folder, cp437_to_utf8(listed_name)),
+                       verbs ? Kind::verbs : Kind::vocab);
         return listed;
     }
 
@@ -201,8 +224,11 @@ private:
     std::size_t first_of_file_ = 0;  // the first finding of the file being checked
 };
 
-const char* const tense_headings[tense_count] = {"presente", "pret\x82rito", "imperfecto",
-                                                 "futuro",   "condicional",  "subjuntivo"};
+// A tense's column heading: the last word of its name ("subjuntivo").
+std::string tense_heading(std::size_t tense) {
+    const std::string& name = tense_names[tense];
+    return name.substr(name.rfind(' ') + 1);
+}
 
 // One row of the verb table: a label, the verbs, the questions of each tense and
 // QU_TIEMP's.
@@ -210,7 +236,7 @@ void verb_row(std::ostream& out, const std::string& label, int verbs, const std:
               int tense_drill) {
     out << "  " << std::left << std::setw(12) << label << std::right << std::setw(6) << verbs;
     for (std::size_t tense = 0; tense < tense_count; ++tense)
-        out << std::setw(static_cast<int>(std::string_view(tense_headings[tense]).size()) + 2) << forms[tense];
+        out << std::setw(static_cast<int>(tense_heading(tense).size()) + 2) << forms[tense];
     out << std::setw(10) << tense_drill << "\n";
 }
 
@@ -229,7 +255,7 @@ void verb_table(std::ostream& out, const VerbQuestions& questions) {
 
 // "1 verb", "2 verbs".
 std::string count_of(std::size_t count, const std::string& thing) {
-    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+    return with_thousands(static_cast<long>(count)) + " " + thing + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -241,9 +267,19 @@ CheckReport check_paths(Platform& p, const std::vector<std::string>& paths) {
     return report;
 }
 
+CheckReport check_vocabulary_file(Platform& p, const std::string& path) {
+    CheckReport report;
+    Checker(p, report).check_as_vocabulary(path);
+    return report;
+}
+
+void print_errors(std::ostream& err, const CheckReport& report) {
+    for (const auto& error : report.errors) err << "qu_check: " << error << "\n";
+}
+
 void print_report(std::ostream& out, const CheckReport& report) {
-    for (const auto& finding : report.findings.list) out << format_finding(finding) << "\n";
-    if (!report.findings.list.empty()) out << "\n";
+    for (const auto& finding : report.findings.list()) out << format_finding(finding) << "\n";
+    if (!report.findings.list().empty()) out << "\n";
 
     out << "Files read: " << report.config_files << " configuration, " << report.verb_files.size() << " verb, "
         << report.vocab_files.size() << " vocabulary.\n";
@@ -251,7 +287,7 @@ void print_report(std::ostream& out, const CheckReport& report) {
         out << "\nQuestions of the verb files by level and tense (QU_CONJU asks every form, QU_TIEMP "
                "its four tenses):\n";
         out << "  " << std::left << std::setw(12) << "" << std::right << std::setw(6) << "verbs";
-        for (const char* heading : tense_headings) out << "  " << cp437_to_utf8(heading);
+        for (std::size_t tense = 0; tense < tense_count; ++tense) out << "  " << cp437_to_utf8(tense_heading(tense));
         out << "  QU_TIEMP\n";
         VerbQuestions all;
         for (const auto& [name, questions] : report.verb_files) {
@@ -273,14 +309,16 @@ void print_report(std::ostream& out, const CheckReport& report) {
         }
         out << "All vocabulary files: " << count_of(all.pairs, "pair") << ", " << count_of(all.nouns, "noun") << "\n";
     }
-    const std::size_t problems = report.findings.list.size();
+    const long problems = report.findings.total();
     out << "\n"
-        << (problems == 0 ? std::string("No problems found.") : count_of(problems, "problem") + " found.") << "\n";
+        << (problems == 0 ? std::string("No problems found.")
+                          : with_thousands(problems) + (problems == 1 ? " problem" : " problems") + " found.")
+        << "\n";
 }
 
 int exit_code(const CheckReport& report) {
     if (report.unreadable) return 2;
-    return report.findings.list.empty() ? 0 : 1;
+    return report.findings.total() == 0 ? 0 : 1;
 }
 
 }  // namespace qu::check

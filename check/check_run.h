@@ -16,7 +16,8 @@ namespace qu::check {
 
 struct CheckReport {
     Findings findings;
-    bool unreadable = false;  // a file or folder named could not be read
+    std::vector<std::string> errors;  // "PATH: why" for each file or folder that could not be read
+    bool unreadable = false;
     int config_files = 0;
     std::vector<std::pair<std::string, VerbQuestions>> verb_files;
     std::vector<std::pair<std::string, VocabQuestions>> vocab_files;
@@ -27,8 +28,14 @@ struct CheckReport {
 // file. Only reads. The platform's files are moved to each file's folder in turn.
 CheckReport check_paths(Platform& p, const std::vector<std::string>& paths);
 
+// Checks one file as a vocabulary file, whatever its name: what a tool that writes such a
+// file runs on it to check what it wrote.
+CheckReport check_vocabulary_file(Platform& p, const std::string& path);
+
 // The findings, one a line, then the summary.
 void print_report(std::ostream& out, const CheckReport& report);
+// The files and folders that could not be read, one a line, for standard error.
+void print_errors(std::ostream& err, const CheckReport& report);
 
 // 2 when something could not be read, 1 when there are findings, 0 when all is clean.
 int exit_code(const CheckReport& report);

@@ -1,5 +1,5 @@
-// A configuration file read line by line as the drills read it, each entry that would be
-// cut, ignored or dropped named at its line.
+// A configuration file read as the drills read it, each entry that would be cut, ignored
+// or dropped named at its line.
 #pragma once
 
 #include <string>
@@ -11,9 +11,10 @@
 
 namespace qu::check {
 
-// The names of the data files the family's drills open for the entries that count, in
-// the order listed, each once. The platform's current directory is the file's folder.
-std::vector<std::string> check_config_file(Platform& p, TextFile& file, const DataFileFamily& family,
-                                           const std::string& name, Findings& findings);
+// Reads the configuration file `dos_name` of the platform's current directory with the
+// drills' reader and returns the names of the data files the family's drills open for
+// the entries that count, in the order listed, each once. `shown` names it in findings.
+std::vector<std::string> check_config_file(Platform& p, const std::string& dos_name, const DataFileFamily& family,
+                                           const std::string& shown, Findings& findings);
 
 }  // namespace qu::check

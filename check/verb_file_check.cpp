@@ -1,40 +1,70 @@
 #include "check/verb_file_check.h"
 
 #include "check/verb_rules.h"
-#include "verbs/tense_choice.h"
-#include "verbs/verb_file.h"
-#include "verbs/verb_pool.h"
+#include "formats/verb_file.h"
+#include "formats/verb_limits.h"
+#include "formats/verb_names.h"
 
 namespace qu::check {
 namespace {
 
-// QU_TIEMP asks presente, pretérito, imperfecto and futuro.
-constexpr int tense_drill_tenses = 4;
+// "2 tense lines".
+std::string tense_lines(int count) { return std::to_string(count) + " tense line" + (count == 1 ? "" : "s"); }
 
-const char* const tense_names[tense_count] = {"presente", "pret\x82rito", "imperfecto",
-                                              "futuro",   "condicional",  "presente de subjuntivo"};
+// The faults of one line as the reader read it: longer than the drills read, a word cut.
+void check_line(const DataLine& line, const std::string& name, Findings& findings) {
+    if (line.length > max_line_length)
+        findings.add(name, line.line,
+                     "a line of " + std::to_string(line.length) + " characters: the drills read the first 255",
+                     "lines longer than 255 characters");
+    if (!line.cut_word.empty())
+        findings.add(name, line.line,
+                     "the word " + quoted(line.cut_word + "...") + " is longer than 35 characters and is cut",
+                     "words longer than 35 characters");
+}
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// The findings of one block as read_verb_entry read it. `after_cut`: the block above ended
+// before its six tense lines, so this header may be one of its tense lines.
+void check_block(const VerbBlockRead& read, const VerbEntry& verb, int level, bool stored, bool after_cut,
+                 const std::string& name, Findings& findings) {
+    const DataLine& header = read.header;
+    check_line(header, name, findings);
+    const auto marker_fault = level_marker_fault(header.last_word, read.header_words);
+    if (after_cut && marker_fault)
+        findings.add(name, header.line,
+                     "read as the header of a verb " + quoted(verb.infinitive) + ", as the block above was cut short",
+                     "lines read as headers after a cut");
+    else if (marker_fault)
+        findings.add(name, header.line, *marker_fault + "; the drills take level " + std::to_string(level),
+                     "headers without a level marker");
 
-// Reads the lines of one file, counting them.
-class Lines {
-public:
-    explicit Lines(TextFile& file) : file_(file) {}
-    bool at_end() { return file_.at_end(); }
-    int number() const { return number_; }
-    int header(DataLine& line) {
-        ++number_;
-        return parse_data_line(file_, line);
+    for (int tense = 0; tense < read.tense_lines; ++tense) {
+        const auto at = static_cast<std::size_t>(tense);
+        const DataLine& line = read.tenses[at];
+        const int words = read.tense_words[at];
+        if (words <= 0) {
+            const std::string done = tense_lines(tense) + " of " + quoted(verb.infinitive);
+            const std::string outcome =
+                stored ? (tense == 0 ? "" : ", leaving its later tenses empty") : " and the verb is not stored";
+            if (line.line == 0)
+                findings.add(name, header.line,
+                             "the file ends after " + done +
+                                 (stored ? ": its later tenses are empty" : ": the verb is not stored"),
+                             "blocks cut short");
+            else
+                findings.add(name, line.line,
+                             std::string(words < 0 ? "an empty line" : "a line without forms") + " after " + done +
+                                 " ends its block" + outcome + "; the next line is read as a header",
+                             "blocks cut short");
+            return;
+        }
+        check_line(line, name, findings);
+        if (auto fault = tense_line_fault(words))
+            findings.add(name, line.line, tense_names[at] + ": " + *fault, "tense lines of the wrong length");
+        for (const auto& form : verb.forms[at])
+            if (auto fault = form_fault(form)) findings.add(name, line.line, *fault, "forms no answer can match");
     }
-    int tense_row(TenseForms& forms) {
-        ++number_;
-        return read_tense_row(file_, forms);
-    }
-
-private:
-    TextFile& file_;
-    int number_ = 0;
-};
+}
 
 }  // namespace
 
@@ -46,7 +76,7 @@ void VerbQuestions::add(const VerbEntry& verb, int level) {
         for (int person = 0; person < person_count; ++person) {
             if (verb_form(verb, tense, person).empty()) continue;
             ++forms[at][static_cast<std::size_t>(tense)];
-            if (tense < tense_drill_tenses && form_allowed(tense, person)) ++tense_drill[at];
+            if (tense_drill_asks(tense, person)) ++tense_drill[at];
         }
 }
 
@@ -60,68 +90,32 @@ VerbQuestions& VerbQuestions::operator+=(const VerbQuestions& other) {
     return *this;
 }
 
-VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings& findings) {
+VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings& findings, const EachVerb& each_verb) {
     VerbQuestions questions;
-    Lines lines(file);
-    bool block_cut = false;  // the last block ended before its six tense lines
-    while (!lines.at_end()) {
-        DataLine header;
-        const int words = lines.header(header);
-        if (words <= 0) {  // an empty line, blanks or a label between blocks
-            block_cut = false;
+    bool after_cut = false;
+    // The drills' own loop: a result above 0 is a verb they store. Every block is checked,
+    // also those after the pool is full, which the drills never read.
+    while (!file.at_end()) {
+        VerbBlockRead read;
+        VerbEntry verb;
+        int level = 1;
+        const bool stored = read_verb_entry(file, verb, level, &read) > 0;
+        if (!read.has_header()) {
+            after_cut = false;
             continue;
         }
-        const int header_line = lines.number();
-        VerbEntry verb;
-        verb.infinitive = header.words[0];
-        const int level = header_level(header, words);
-        // A cut block leaves its remaining tense lines to be read as headers, which rarely
-        // carry a level marker: such a line is named once, and what follows it is a
-        // consequence of the cut, not a fault of its own.
-        const auto marker_fault = level_marker_fault(header.last_word, words);
-        const bool taken_as_header = block_cut && marker_fault;
-        if (taken_as_header)
-            findings.add(
-                name, header_line,
-                "read as the header of a verb " + quoted(verb.infinitive) + ", as the block above was cut short");
-        else if (marker_fault)
-            findings.add(name, header_line, *marker_fault + "; the drills take level " + std::to_string(level));
-        block_cut = false;
-        bool stored = false;
-        for (int tense = 0; tense < tense_count; ++tense) {
-            const auto here = static_cast<std::size_t>(tense);
-            const std::string done = std::to_string(tense) + " tense line" + (tense == 1 ? "" : "s");
-            if (lines.at_end()) {
-                if (!taken_as_header)
-                    findings.add(name, header_line,
-                                 "the file ends after " + done + " of " + quoted(verb.infinitive) +
-                                     (tense == 0 ? ": the verb is not stored" : ": its later tenses are empty"));
-                block_cut = true;
-                break;
-            }
-            const int found = lines.tense_row(verb.forms[here]);
-            if (found <= 0) {
-                if (!taken_as_header)
-                    findings.add(name, lines.number(),
-                                 std::string(found < 0 ? "an empty line" : "a line without forms") + " after " + done +
-                                     " of " + quoted(verb.infinitive) + " ends its block" +
-                                     (tense == 0 ? " and the verb is not stored" : ", leaving its later tenses empty") +
-                                     "; the next line is read as a header");
-                block_cut = true;
-                break;
-            }
-            stored = true;
-            if (taken_as_header) continue;
-            if (auto fault = tense_line_fault(found))
-                findings.add(name, lines.number(), std::string(tense_names[tense]) + ": " + *fault);
-            for (const auto& form : verb.forms[here])
-                if (auto fault = form_fault(form)) findings.add(name, lines.number(), *fault);
-        }
+        check_block(read, verb, level, stored, after_cut, name, findings);
+        after_cut = read.cut();
         if (!stored) continue;
-        if (questions.verbs == verb_pool_slots)
-            findings.add(name, header_line,
-                         "the drills read at most 500 verbs of a file; this one and those after it are not read");
+        if (questions.verbs == verb_pool_slots) {
+            findings.add(name, read.header.line,
+                         "the drills read at most 500 verbs of a file; this one and those after it are not read",
+                         "verbs beyond the 500 read");
+            questions.verbs_beyond_limit = true;
+        }
+        if (questions.verbs_beyond_limit) continue;
         questions.add(verb, level);
+        if (each_verb) each_verb(read, verb, level);
     }
     return questions;
 }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "check/findings.h"
 #include "platform/files.h"
-#include "verbs/verb_entry.h"
+#include "formats/verb_file.h"
 
 namespace qu::check {
 
@@ -21,11 +22,17 @@ struct VerbQuestions {
     std::array<int, level_count> verbs_at_level{};
     std::array<std::array<int, tense_count>, level_count> forms{};
     std::array<int, level_count> tense_drill{};
+    bool verbs_beyond_limit = false;  // the file holds more verbs than the drills read
 
     void add(const VerbEntry& verb, int level);
     VerbQuestions& operator+=(const VerbQuestions& other);
 };
 
-VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings& findings);
+// Reads the file block by block as the drills do, adding each fault to `findings`, and
+// counts the questions of the verbs the drills store. `each_verb`, when given, sees every
+// verb they store, with the lines it was read from.
+using EachVerb = std::function<void(const VerbBlockRead&, const VerbEntry&, int level)>;
+VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings& findings,
+                              const EachVerb& each_verb = {});
 
 }  // namespace qu::check

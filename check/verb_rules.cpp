@@ -1,5 +1,7 @@
 #include "check/verb_rules.h"
 
+#include "check/findings.h"
+
 namespace qu::check {
 
 std::optional<std::string> level_marker_fault(std::string_view last_word, int word_count) {
@@ -19,11 +21,10 @@ std::optional<std::string> tense_line_fault(int word_count) {
 }
 
 std::optional<std::string> form_fault(std::string_view form) {
-    const std::string quoted = "\"" + std::string(form) + "\"";
     if (!form.empty() && (form.back() == ' ' || form.back() == '\t'))
-        return "the form " + quoted + " ends with a blank, which no typed answer can match";
+        return "the form " + quoted(form) + " ends with a blank, which no typed answer can match";
     if (form.find('\'') != std::string_view::npos)
-        return "the form " + quoted +
+        return "the form " + quoted(form) +
                " has an apostrophe after a consonant (or a capital other than E), which makes no accented letter";
     return std::nullopt;
 }

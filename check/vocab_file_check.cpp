@@ -1,90 +1,149 @@
 #include "check/vocab_file_check.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/vocab_rules.h"
-#include "console/accent.h"
-#include "vocab/noun_gender.h"
-#include "vocab/vocab_file.h"
+#include "formats/noun_gender.h"
 
 namespace qu::check {
 namespace {
 
-// QU_GENER's pool takes at most this many nouns.
-constexpr int gender_pool_limit = 500;
+// The fields the reader found on one line, and whether one of them holds a tab.
+struct LineFields {
+    int line = 0;
+    int fields = 0;
+    bool tab = false;
+};
 
-bool is_mark(char ch) { return ch == '-' || ch == '*' || ch == '/'; }
-
-// The fields of a line as the reader finds them: a run of commas separates like one,
-// and blanks are part of a field.
-std::vector<std::string_view> fields_of(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && is_word_break(line[at])) ++at;
-        const std::size_t start = at;
-        while (at < line.size() && !is_word_break(line[at])) ++at;
-        if (at > start) fields.push_back(line.substr(start, at - start));
+void check_line(const LineFields& seen, const std::string& name, Findings& findings) {
+    if (seen.line == 0) return;
+    if (seen.tab) {
+        findings.add(name, seen.line, "a tab separates the fields; write a comma (qu_import converts such files)",
+                     "lines with a tab");
+        return;
     }
-    return fields;
+    if (seen.fields == 2) return;
+    const std::string count = std::to_string(seen.fields) + (seen.fields == 1 ? " field" : " fields");
+    if (seen.fields % 2 == 1)
+        findings.add(name, seen.line,
+                     count + " instead of 2; every later pair shifts: the drills pair the last field here with the "
+                             "first of the next line",
+                     "lines with an odd number of fields");
+    else
+        findings.add(name, seen.line,
+                     count + " instead of 2: the drills read them as " + std::to_string(seen.fields / 2) + " pairs",
+                     "lines of several pairs");
 }
 
-// A field without its mark; a mark sets `mark`.
-std::string_view unmarked(std::string_view field, char& mark) {
-    if (field.empty() || !is_mark(field.front())) return field;
-    mark = field.front();
-    return field.substr(1);
-}
-
-void check_pair(std::string_view english, std::string_view spanish, char mark, const std::string& name, int line,
-                AskedOnce& asked, Findings& findings) {
-    bool usable = true;
-    for (const auto& [field, what] : {std::pair{english, "English"}, std::pair{spanish, "Spanish"}})
-        if (auto fault = field_fault(field, what)) {
-            findings.add(name, line, *fault);
-            usable = usable && !field.empty();
+class LineCount {
+public:
+    LineCount(const std::string& name, Findings& findings) : name_(name), findings_(findings) {}
+    void see(const VocabFieldRead& field) {
+        if (field.line == 0) return;
+        if (field.line != current_.line) {
+            check_line(current_, name_, findings_);
+            current_ = LineFields{field.line, 0, false};
         }
-    if (!usable) return;
-    const std::string kept_english(english.substr(0, vocab_field_capacity));
-    const std::string kept_spanish(spanish.substr(0, vocab_field_capacity));
-    if (auto fault = english_typing_fault(kept_english)) findings.add(name, line, *fault);
-    if (mark == '-')
-        if (auto fault = noun_fault(kept_spanish)) findings.add(name, line, *fault);
-    for (auto& fault : asked.add(kept_english, kept_spanish, name, line)) findings.add(name, line, std::move(fault));
+        ++current_.fields;
+        current_.tab = current_.tab || field.text.find('\t') != std::string::npos;
+    }
+    void end() { check_line(current_, name_, findings_); }
+
+private:
+    const std::string& name_;
+    Findings& findings_;
+    LineFields current_;
+};
+
+bool in_double_quotes(const std::string& text) { return text.starts_with('"') || text.ends_with('"'); }
+
+// The faults of a pair the drills take. `asked_here`: QU_PALAB reads this pair, so a
+// question asked twice matters.
+void check_pair(const VocabPairRead& read, const VocabPair& pair, bool asked_here, AskedOnce& asked,
+                const std::string& name, Findings& findings) {
+    const int line = read.english.line;
+    for (const VocabFieldRead* field : {&read.english, &read.spanish}) {
+        const char* what = field == &read.english ? "English" : "Spanish";
+        if (auto fault = field_fault(field->text, field->length, what))
+            findings.add(name, field->line, *fault, "fields cut or with blanks");
+    }
+    for (const VocabFieldRead* field : {&read.english, &read.spanish})
+        if (in_double_quotes(field->text)) {
+            findings.add(name, field->line,
+                         quoted(shown_field(field->text, field->length)) + ": the quotes are part of the answer",
+                         "fields in double quotes");
+            break;
+        }
+    if (auto fault = english_typing_fault(pair.english))
+        findings.add(name, line, *fault, "English answers that cannot be typed");
+    if (pair.word_class == WordClass::noun)
+        if (auto fault = noun_fault(pair.spanish))
+            findings.add(name, read.spanish.line, *fault, "nouns QU_GENER gets wrong");
+    if (!asked_here) return;
+    for (auto& fault : asked.add(pair.english, pair.spanish, name, line))
+        findings.add(name, line, std::move(fault.text),
+                     fault.same_pair ? "pairs already seen" : "questions with two answers");
+}
+
+// A field the reader passed over, and why.
+void check_passed_over(const VocabPairRead& read, const std::string& name, Findings& findings) {
+    if (read.english.line == 0) return;  // only breaks before the end
+    if (read.spanish.line == 0 && read.english.length > 0) {
+        findings.add(name, read.english.line,
+                     "the lone last field " + quoted(shown_field(read.english.text, read.english.length)) +
+                         " has no Spanish; the drills pass it over",
+                     "fields passed over");
+        return;
+    }
+    for (const VocabFieldRead* field : {&read.english, &read.spanish})
+        if (field->line > 0 && field->length == 0)
+            findings.add(name, field->line,
+                         std::string("an empty ") + (field == &read.english ? "English" : "Spanish") +
+                             " field; the pair is passed over",
+                         "fields passed over");
+}
+
+// "the other 1,234".
+std::string never_asked(const char* drill, int limit, long read, const char* what) {
+    return std::string(drill) + " reads the first " + with_thousands(limit) + " " + what + " of a file; the other " +
+           with_thousands(read - limit) + " are never asked";
 }
 
 }  // namespace
 
-VocabQuestions check_vocab_file(TextFile& lines, TextFile& pairs, const std::string& name, Findings& findings) {
+VocabQuestions check_vocab_file(TextFile& file, const std::string& name, Findings& findings,
+                                const EachPair& each_pair) {
     AskedOnce asked;
-    int number = 0;
-    while (auto line = lines.read_line()) {
-        ++number;
-        const auto fields = fields_of(*line);
-        if (fields.empty()) continue;
-        if (fields.size() != 2) {
-            findings.add(name, number,
-                         std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-                             " instead of 2; every later pair would shift: " + *line);
+    LineCount lines(name, findings);
+    long pairs = 0;
+    long nouns = 0;
+    // The drills' own loop. Every pair is checked; only those QU_PALAB reads are kept to
+    // find a question asked twice, so the memory stays bounded whatever the file's size.
+    while (!file.at_end()) {
+        VocabPairRead read;
+        const auto pair = read_vocab_pair(file, &read);
+        lines.see(read.english);
+        lines.see(read.spanish);
+        if (!pair) {
+            check_passed_over(read, name, findings);
             continue;
         }
-        char mark = 0;
-        const std::string_view english = unmarked(fields[0], mark);
-        const std::string_view spanish = unmarked(fields[1], mark);
-        check_pair(english, spanish, mark, name, number, asked, findings);
+        const bool asked_here = ++pairs <= vocab_pool_limit;
+        if (pair->word_class == WordClass::noun && begins_with_article(pair->spanish)) ++nouns;
+        check_pair(read, *pair, asked_here, asked, name, findings);
+        if (asked_here && each_pair) each_pair(read, *pair);
     }
-
+    lines.end();
+    if (pairs > vocab_pool_limit)
+        findings.add(name, 0, never_asked("QU_PALAB", vocab_pool_limit, pairs, "pairs"), "pairs never asked");
+    if (nouns > gender_pool_limit)
+        findings.add(name, 0, never_asked("QU_GENER", gender_pool_limit, nouns, "nouns"), "nouns never asked");
     VocabQuestions questions;
-    while (!pairs.at_end()) {
-        const auto pair = read_vocab_pair(pairs);
-        if (!pair) continue;
-        ++questions.pairs;
-        if (pair->word_class == WordClass::noun && begins_with_article(pair->spanish)) ++questions.nouns;
-    }
-    if (questions.nouns > gender_pool_limit)
-        findings.add(name, 0,
-                     "QU_GENER reads the first 500 nouns of a file; the other " +
-                         std::to_string(questions.nouns - gender_pool_limit) + " are never asked");
+    questions.pairs = static_cast<int>(std::min<long>(pairs, vocab_pool_limit));
+    questions.nouns = static_cast<int>(std::min<long>(nouns, gender_pool_limit));
     return questions;
 }
 

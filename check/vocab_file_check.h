@@ -1,15 +1,18 @@
-// A vocabulary file read line by line, each line's fields taken as the drills' reader
-// takes them, each fault named at its line; and the pairs the reader itself takes.
+// A vocabulary file read pair by pair with the drills' own reader, each fault named at
+// its line, and the pairs and nouns the drills take from it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "check/findings.h"
+#include "formats/vocab_file.h"
 #include "platform/files.h"
 
 namespace qu::check {
 
-// The pairs QU_PALAB asks and the nouns QU_GENER asks of some files.
+// The pairs QU_PALAB asks and the nouns QU_GENER asks of some files, as many as the
+// drills read of each file.
 struct VocabQuestions {
     int pairs = 0;
     int nouns = 0;
@@ -20,8 +23,10 @@ struct VocabQuestions {
     }
 };
 
-// `lines` and `pairs` are the same file opened twice: one read by line for the faults,
-// one by the drills' pair reader for the count.
-VocabQuestions check_vocab_file(TextFile& lines, TextFile& pairs, const std::string& name, Findings& findings);
+// Reads the file as the drills do, adding each fault to `findings`. `each_pair`, when
+// given, sees every pair the drills take, with the fields as written.
+using EachPair = std::function<void(const VocabPairRead&, const VocabPair&)>;
+VocabQuestions check_vocab_file(TextFile& file, const std::string& name, Findings& findings,
+                                const EachPair& each_pair = {});
 
 }  // namespace qu::check

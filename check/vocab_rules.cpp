@@ -1,13 +1,15 @@
 #include "check/vocab_rules.h"
 
+#include "check/findings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
 
 #include "console/accent.h"
 #include "platform/cp437.h"
-#include "vocab/noun_gender.h"
-#include "vocab/vocab_file.h"
+#include "formats/noun_gender.h"
+#include "formats/vocab_file.h"
 
 namespace qu::check {
 namespace {
@@ -28,8 +30,6 @@ std::string lower_case(std::string text) {
     return text;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 bool holds_notation(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char ch) { return ch == '\'' || ch == '~'; });
 }
@@ -44,13 +44,20 @@ const char* gender_name(char gender) { return gender == feminine ? "feminine" : 
 
 }  // namespace
 
-std::optional<std::string> field_fault(std::string_view field, std::string_view what) {
+std::string shown_field(std::string_view text, std::size_t length) {
+    constexpr std::size_t shown_length = 60;
+    if (length <= shown_length && length == text.size()) return std::string(text);
+    return std::string(text.substr(0, shown_length)) + "...";
+}
+
+std::optional<std::string> field_fault(std::string_view text, std::size_t length, std::string_view what) {
     const std::string name(what);
-    if (field.empty()) return "an empty " + name + " field; the pair is passed over";
-    if (field.size() > vocab_field_capacity)
-        return "the " + name + " field " + quoted(field) + " is longer than 35 characters and is cut";
-    if (is_blank_or_tab(field.front()) || is_blank_or_tab(field.back()))
-        return "the " + name + " field " + quoted(field) + " begins or ends with a blank";
+    if (text.empty()) return std::nullopt;
+    const std::string shown = shown_field(text, length);
+    if (length > vocab_field_capacity)
+        return "the " + name + " field " + quoted(shown) + " is longer than 35 characters and is cut";
+    if (is_blank_or_tab(text.front()) || is_blank_or_tab(text.back()))
+        return "the " + name + " field " + quoted(shown) + " begins or ends with a blank";
     return std::nullopt;
 }
 
@@ -97,14 +104,16 @@ std::optional<std::string> AskedOnce::ask(Asked& asked, std::string_view key, co
            at;
 }
 
-std::vector<std::string> AskedOnce::add(const std::string& english, const std::string& spanish, const std::string& file,
-                                        int line) {
+std::vector<AskedFault> AskedOnce::add(const std::string& english, const std::string& spanish, const std::string& file,
+                                       int line) {
     if (files_.empty() || files_.back() != file) files_.push_back(file);
-    std::vector<std::string> faults;
+    std::vector<AskedFault> faults;
     bool same_pair = false;
-    if (auto fault = ask(english_, lower_case(english), english, spanish, line, same_pair)) faults.push_back(*fault);
+    if (auto fault = ask(english_, lower_case(english), english, spanish, line, same_pair))
+        faults.push_back({same_pair, *fault});
     if (same_pair) return faults;
-    if (auto fault = ask(spanish_, display_form(spanish), spanish, english, line, same_pair)) faults.push_back(*fault);
+    if (auto fault = ask(spanish_, display_form(spanish), spanish, english, line, same_pair))
+        faults.push_back({false, *fault});
     return faults;
 }
 

@@ -13,9 +13,13 @@
 
 namespace qu::check {
 
-// A field (its mark taken off) that is empty, longer than the 35 characters kept, or
-// begins or ends with a blank. `what` names it: "English", "Spanish".
-std::optional<std::string> field_fault(std::string_view field, std::string_view what);
+// A field as a finding quotes it: its first 60 characters, and "..." when it goes on.
+std::string shown_field(std::string_view text, std::size_t length);
+
+// A field (its mark taken off) that is longer than the 35 characters kept, or begins or
+// ends with a blank. `text` is the field as written, `length` its length in the file
+// (`text` may hold only its start); `what` names it: "English", "Spanish".
+std::optional<std::string> field_fault(std::string_view text, std::size_t length, std::string_view what);
 
 // An English answer a learner cannot type: a vowel and apostrophe become an accented
 // letter as they are typed, and a tilde turns n into ñ.
@@ -31,12 +35,16 @@ char true_gender(std::string_view spanish);
 
 // The questions of a set of pairs, to find one asked twice: the same pair again, or an
 // English (any case) or a Spanish with two different answers.
+struct AskedFault {
+    bool same_pair;  // the pair stands twice; otherwise one of its texts has two answers
+    std::string text;
+};
 class AskedOnce {
 public:
     // The faults of the pair on `line` of `file`: none when its texts are new. The same
     // pair again is one fault; otherwise the English and the Spanish are each looked up.
     // A fault names the first place as "line N" in the same file, else as "FILE:N".
-    std::vector<std::string> add(const std::string& english, const std::string& spanish, const std::string& file,
+    std::vector<AskedFault> add(const std::string& english, const std::string& spanish, const std::string& file,
                                  int line);
 
 private:

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "console/drill_kit.h"
+#include "console/line_input.h"
+
 namespace qu {
 
 void panel_menu(Platform& p, std::string_view title, const ItemList& items) {
@@ -19,6 +22,18 @@ void panel_menu(Platform& p, std::string_view title, const ItemList& items) {
         write_at(p, 25, row, "<" + std::to_string(i) + ">");
         write_at(p, 30, row, std::string(35, ' '));
         write_at(p, 30, row, items[i - 1]);
+    }
+}
+
+int choose_in_panel(Platform& p, const PanelChoice& choice) {
+    open_split_screen(p);
+    const int count = static_cast<int>(choice.items.size());
+    for (;;) {
+        panel_menu(p, choice.title, choice.items);
+        const std::string answer = read_answer_line(p, choice.input_limit);
+        if (choice.quit_keys && is_quit_answer(answer)) return 0;
+        const char key = answer.empty() ? choice.default_digit : answer.front();
+        if (key >= '1' && key < '1' + count && key != choice.refused_digit) return key - '0';
     }
 }
 

@@ -11,6 +11,20 @@ namespace qu {
 // Eleven or more items ring the bell and draw nothing.
 void panel_menu(Platform& p, std::string_view title, const ItemList& items);
 
+// A menu in the upper panel, asked until the learner types one of its digits.
+struct PanelChoice {
+    std::string_view title;
+    ItemList items;            // item k is chosen by the digit k
+    char default_digit;        // what Return alone chooses
+    char refused_digit = 0;    // an item that is shown but cannot be chosen
+    int input_limit = 1;       // over 1: Return ends the answer and its first character counts
+    bool quit_keys = false;    // "\", "q" and "Q" answer too
+};
+
+// Opens the split screen, then shows the menu and reads an answer until it is accepted.
+// The chosen item's number, or 0 for a quit key.
+int choose_in_panel(Platform& p, const PanelChoice& choice);
+
 // The row a program shows its score on, chosen once at start.
 constexpr int timed_drill_score_row = 3;   // QU_TIEMP, QU_GENER: full-screen frame
 constexpr int typed_drill_score_row = 15;  // QU_PALAB, QU_CONJU: lower panel of the split frame

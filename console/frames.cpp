@@ -1,9 +1,13 @@
 // The double-line frames and boxes. The bottom border is drawn one row up and moved
 // down by inserting a row, so the last cell of the screen is never written (that would
 // scroll the screen).
-#include "console/screen_kit.h"
+#include "console/frames.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "console/lines.h"
 
 namespace qu {
 namespace {

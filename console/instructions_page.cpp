@@ -1,6 +1,8 @@
+#include "console/instructions_page.h"
+
 #include <string>
 
-#include "console/drill_kit.h"
+#include "console/lines.h"
 
 namespace qu {
 

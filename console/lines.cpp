@@ -1,8 +1,9 @@
 // Writing and blanking whole rows.
-#include "console/screen_kit.h"
+#include "console/lines.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace qu {
 

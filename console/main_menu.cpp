@@ -1,6 +1,10 @@
-#include <stdexcept>
+#include "console/main_menu.h"
 
-#include "console/drill_kit.h"
+#include <stdexcept>
+#include <string_view>
+
+#include "console/frames.h"
+#include "console/questions.h"
 
 namespace qu {
 namespace {

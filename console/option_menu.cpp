@@ -1,8 +1,10 @@
 // The numbered option menu of the programs' main screens.
-#include "console/screen_kit.h"
+#include "console/option_menu.h"
 
 #include <string>
+#include <string_view>
 
+#include "console/lines.h"
 #include "platform/keys.h"
 
 namespace qu {

@@ -1,8 +1,13 @@
 // Pauses, the credits screen and the end of a drill.
+#include "console/pause_and_end.h"
+
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "console/accent.h"
-#include "console/screen_kit.h"
+#include "console/frames.h"
+#include "console/lines.h"
 
 namespace qu {
 

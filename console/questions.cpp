@@ -1,4 +1,10 @@
-#include "console/drill_kit.h"
+#include "console/questions.h"
+
+#include "console/lines.h"
+#include "console/pause_and_end.h"
+
+#include <string>
+#include <string_view>
 
 namespace qu {
 

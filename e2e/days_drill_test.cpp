@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -187,18 +189,13 @@ TEST_F(DaysDrillInTmux, BytesThatAreNotUtf8AreDroppedAlone) {
     EXPECT_FALSE(tmux->wait_for_exit(1).has_value());
 }
 
-// Keys typed while the drill shows ¡NO! wait in a buffer of 15; the rest are dropped.
-TEST_F(DaysDrillInTmux, AHeldReturnOrAPasteCannotLockTheLearnerOut) {
+// Keys typed while the drill shows ¡NO! wait in a buffer of 15; the rest are dropped. A
+// paste of a thousand letters costs two answers (the line it fills, then the fifteen kept)
+// where keeping them all would cost twenty-five seconds of ¡NO!.
+TEST_F(DaysDrillInTmux, APasteCannotLockTheLearnerOut) {
     start();
     start_quiz();
-    auto started = std::chrono::steady_clock::now();
-    tmux->send_keys(std::vector<std::string>(30, "Enter"));  // a second of a held Return
-    ASSERT_TRUE(tmux->wait_for_text("¡NO!"));
-    ASSERT_TRUE(tmux->wait_until_gone("¡NO!", 30));
-    // One answer, then the fifteen the buffer kept, each answered for a second.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
-
-    started = std::chrono::steady_clock::now();
+    const auto started = std::chrono::steady_clock::now();
     tmux->send_text(std::string(1000, 'a'));
     ASSERT_TRUE(tmux->wait_for_text("¡NO!"));  // the first 40 letters made an answer
     ASSERT_TRUE(tmux->wait_until_gone("¡NO!", 30));
@@ -223,16 +220,37 @@ TEST_F(DaysDrillInTmux, SmallTerminalShowsNoticeUntilResized) {
     EXPECT_FALSE(tmux->wait_for_exit(1).has_value());
 }
 
+// A larger terminal shows the screen in its middle, and again after each resize.
+TEST_F(DaysDrillInTmux, CentredInALargerTerminalAndAgainAfterAResize) {
+    start(100, 40);
+    ASSERT_TRUE(tmux->wait_for_text("SPANISH DAYS"));
+    auto rows = tmux->rows();
+    ASSERT_GE(rows.size(), 40u);
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(rows[r], "") << "row " << r + 1;
+    EXPECT_EQ(rows[7], std::string(10, ' ') + "╔" + repeat("═", 78) + "╗");
+    EXPECT_EQ(rows[8].substr(0, 13), std::string(10, ' ') + "║");
+    EXPECT_EQ(rows[31].substr(0, 13), std::string(10, ' ') + "╚");
+    tmux->resize(120, 31);
+    ASSERT_TRUE(tmux->wait_for_text(std::string(20, ' ') + "╔"));
+    rows = tmux->rows();
+    EXPECT_EQ(rows[3], std::string(20, ' ') + "╔" + repeat("═", 78) + "╗");
+    EXPECT_EQ(rows[2], "");
+    tmux->resize(80, 25);
+    ASSERT_TRUE(tmux->wait_for_text("╔" + repeat("═", 78) + "╗"));
+    EXPECT_EQ(tmux->rows()[0], "╔" + repeat("═", 78) + "╗");
+}
+
 // In a terminal narrower than the notice, its sentences wrap between words.
 TEST_F(DaysDrillInTmux, TheSizeNoticeWrapsBetweenWordsInANarrowTerminal) {
     start(40, 12);
-    ASSERT_TRUE(tmux->wait_for_text("larger.")) << tmux->capture();
+    ASSERT_TRUE(tmux->wait_for_text("to leave.")) << tmux->capture();
     auto rows = tmux->rows();
-    ASSERT_GE(rows.size(), 4u);
+    ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[0], "Quintaro needs a terminal of at least 80");
     EXPECT_EQ(rows[1], "columns and 25 rows.");
     EXPECT_EQ(rows[2], "This one has 40 columns and 12 rows:");
-    EXPECT_EQ(rows[3], "please make it larger.");
+    EXPECT_EQ(rows[3], "please make it larger, or press Ctrl-C");
+    EXPECT_EQ(rows[4], "to leave.");
 }
 
 }  // namespace

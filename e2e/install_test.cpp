@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "launcher/program_list.h"
+#include "platform/version.h"
 #include "testing/temp_folder.h"
 #include "testing/tmux_session.h"
 
@@ -159,6 +164,17 @@ TEST_F(InstalledSuite, UnknownDrillNamesAreRefusedWithExitCode2) {
     Outcome help = run({quintaro(), "--help"});
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_NE(help.output.find("calendario"), std::string::npos) << help.output;
+}
+
+// One version, the CMake project's, from both commands.
+TEST_F(InstalledSuite, TheCommandsNameTheirVersion) {
+    std::vector<std::string> commands = {quintaro()};
+    if (built("qu_check")) commands.push_back(installed("bin/qu_check"));
+    for (const std::string& command : commands) {
+        Outcome outcome = run({command, "--version"});
+        EXPECT_EQ(outcome.exit_code, 0) << command;
+        EXPECT_EQ(outcome.output, std::string("quintaro ") + quintaro_version + "\n") << command;
+    }
 }
 
 TEST_F(InstalledSuite, AMissingDrillOrListsFolderIsNamed) {

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,6 +115,9 @@ struct LauncherInTmux : ::testing::Test {
             ASSERT_EQ(screen.find(unwanted), std::string::npos) << screen;
             if (screen.find(wanted) != std::string::npos) break;
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no " << wanted << " in\n" << screen;
+            // Short enough to see a screen that shows for a moment, long enough not to
+            // keep a core busy with tmux clients.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(tmux->wait_for_text(wanted));
     }
@@ -154,6 +159,47 @@ TEST_F(LauncherInTmux, ColoursChosenInTheLauncherShowInTheDrill) {
     start_drill();
     EXPECT_EQ(colours_of(tmux->capture(true), "SPANISH DAYS"), green_on_blue);
     EXPECT_EQ(colours_of(tmux->capture(true), "Read instructions"), green_on_blue);
+}
+
+// A drill started with colours the launcher could not have handed it (the same colour
+// for letters and background among them) starts in the terminal's own.
+TEST_F(LauncherInTmux, ADrillIgnoresStartColoursTheLauncherWouldNotWrite) {
+    const struct {
+        const char* value;
+        Colours expected;
+    } cases[] = {{"12", green_on_blue}, {"77", Colours{}}, {"00", Colours{}}, {"1E", Colours{}}, {"92", Colours{}}};
+    for (const auto& c : cases) {
+        TmuxSession drill(folder.path() + "/qu_seman", folder.path(), 80, 25, {{"QUINTARO_COLOURS", c.value}});
+        ASSERT_TRUE(drill.wait_for_text("SPANISH DAYS")) << drill.capture();
+        EXPECT_EQ(colours_of(drill.capture(true), "SPANISH DAYS"), c.expected) << c.value;
+    }
+}
+
+// A start folder the system cannot name is never swapped for another: the program says
+// so in one line and ends with exit code 1. The launcher starts in a folder removed under
+// it, the drill in one whose path is too long for the names of its files.
+TEST_F(LauncherInTmux, AStartFolderWithoutAUsableNameEndsWithOneLine) {
+    const struct {
+        const char* program;
+        std::string into_folder;  // shell commands that make the folder current
+        const char* problem;
+    } cases[] = {
+        {"qu_lanza", "mkdir gone && cd gone && rmdir ../gone", "The current folder has no name to use (No such file"},
+        {"qu_seman", "d=$(printf d%.0s $(seq 200)); for i in $(seq 21); do mkdir $d && cd -P $d || exit 9; done",
+         "bytes) is too long to open its files."},
+    };
+    for (const auto& c : cases) {
+        // bash, whose "cd -P" goes on below 4,096 bytes of path; the pane, and what it shows,
+        // stays until Return.
+        script("in_folder", "exec bash -c '" + c.into_folder + "\n" + folder.path() + "/" + c.program +
+                                "\ncode=$?\ncd " + folder.path() + " && rm -rf d*\necho ended with $code\nread line'\n");
+        TmuxSession session(folder.path() + "/in_folder", folder.path());
+        ASSERT_TRUE(session.wait_for_text("ended with 1")) << c.program << "\n" << session.capture();
+        std::string screen = session.capture();
+        std::erase(screen, '\n');  // a line may wrap at the pane's edge
+        EXPECT_NE(screen.find(c.problem), std::string::npos) << session.capture();
+        EXPECT_EQ(screen.find("QUINTARO"), std::string::npos) << screen;
+    }
 }
 
 TEST_F(LauncherInTmux, LeavingShowsTheCreditsAndLeavesTheTerminalInItsOwnColoursAndSane) {

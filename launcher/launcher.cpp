@@ -58,7 +58,7 @@ void start_drill(Platform& p, const ProgramEntry& entry) {
     p.read_line();
 }
 
-void run_launcher(Platform& p) {
+void run_qu_lanza(Platform& p) {
     Launcher launcher;
     launcher.start_colours = p.screen.attribute();
     launcher.programs = build_program_list(p);

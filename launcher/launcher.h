@@ -24,6 +24,6 @@ char launcher_menu(Platform& p, const Launcher& launcher);
 void start_drill(Platform& p, const ProgramEntry& entry);
 
 // The whole program.
-void run_launcher(Platform& p);
+void run_qu_lanza(Platform& p);
 
 }  // namespace qu

@@ -1,4 +1,4 @@
 #include "launcher/launcher.h"
 #include "platform/terminal/terminal_main.h"
 
-int main() { return qu::run_on_terminal(qu::run_launcher); }
+int main() { return qu::run_on_terminal(qu::run_qu_lanza); }

@@ -1,12 +1,14 @@
 // The test: questions drawn at random, asked until answered right, until the learner quits.
+#include "numbers/number_questions.h"
+
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/accent.h"
 #include "console/drill_kit.h"
 #include "numbers/number_answer.h"
-#include "numbers/numbers_drill.h"
 #include "numbers/question_screen.h"
 #include "numbers/whole_number.h"
 

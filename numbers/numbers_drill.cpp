@@ -1,8 +1,11 @@
 #include "numbers/numbers_drill.h"
 
+#include <optional>
+
 #include "console/accent.h"
 #include "console/drill_kit.h"
 #include "console/line_input.h"
+#include "numbers/number_questions.h"
 #include "numbers/whole_number.h"
 
 namespace qu {
@@ -88,7 +91,7 @@ void show_numbers_instructions(Platform& p, const NumbersDrill& drill) {
     set_text_mode(p, drill, noted_mode);
 }
 
-void run_numbers_drill(Platform& p) {
+void run_qu_numer(Platform& p) {
     NumbersDrill drill;
     drill.start_mode = p.screen.mode();
     drill.start_attribute = p.screen.attribute();

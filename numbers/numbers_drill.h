@@ -25,15 +25,6 @@ struct NumbersDrill {
     Random random;
 };
 
-// One drawn question: its kind and two numbers from 0 to largest_number, the larger one
-// first for a subtraction. Every attempt becomes the last kind, so two attempts in a row
-// never have the same kind.
-struct QuestionAttempt {
-    QuestionKind kind = QuestionKind::none;
-    int a = 0;
-    int b = 0;
-};
-
 // Sets the text mode (which clears the screen) and the start colours again.
 void set_text_mode(Platform& p, const NumbersDrill& drill, int mode);
 
@@ -41,18 +32,7 @@ char numbers_menu(Platform& p, const NumbersDrill& drill);
 void choose_largest_number(Platform& p, NumbersDrill& drill);
 void show_numbers_instructions(Platform& p, const NumbersDrill& drill);
 
-QuestionAttempt draw_question(NumbersDrill& drill);
-// Each sets drill.in_test on entry and clears it when the learner quits. The result is
-// `again`: true when the question cannot be asked with a and b (its result lies outside
-// 0..largest_number) and nothing was shown; false once it was answered right or quit.
-bool ask_numeral(Platform& p, NumbersDrill& drill, int a);
-bool ask_subtraction(Platform& p, NumbersDrill& drill, int a, int b);
-bool ask_addition(Platform& p, NumbersDrill& drill, int a, int b);
-bool ask_multiplication(Platform& p, NumbersDrill& drill, int a, int b);
-// Questions one after another in mode 0 until the learner quits.
-void run_numbers_test(Platform& p, NumbersDrill& drill);
-
 // The whole program.
-void run_numbers_drill(Platform& p);
+void run_qu_numer(Platform& p);
 
 }  // namespace qu

@@ -6,6 +6,7 @@ set -u
 
 usage() {
     echo "Usage: quintaro [DRILL]"
+    echo "       quintaro --version"
     echo "Without DRILL, starts the launcher. DRILL is one of:"
     echo "  tiempos     qu_tiemp   timed test of verb tenses"
     echo "  conjugar    qu_conju   verb forms"
@@ -32,6 +33,7 @@ if [ $# -eq 1 ]; then
         calendario | qu_calen) program=qu_calen ;;
         lanza | qu_lanza) program=qu_lanza ;;
         -h | --help) usage; exit 0 ;;
+        -v | --version) echo "quintaro @PROJECT_VERSION@"; exit 0 ;;
         *)
             name=$(printf '%s' "$1" | tr -d '[:cntrl:]')
             echo "quintaro: no drill is called \"$name\"." >&2

@@ -40,6 +40,10 @@ public:
     virtual ChildResult run_child(const TextScreen& screen, const std::string& path,
                                   const std::string& directory) = 0;
 
+    // Whether the terminal shows colours at all; a screen in colours is shown in the
+    // terminal's own where it does not.
+    virtual bool shows_colours() { return true; }
+
     // Called once when the program ends with `exit_code`, before `message` (if any) goes
     // to standard error.
     virtual void shut_down(int exit_code, const std::string& message) = 0;

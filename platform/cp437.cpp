@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/utf8.h"
+
 namespace qu {
 namespace {
 
@@ -81,30 +83,15 @@ std::string cp437_to_utf8(std::string_view text) {
 }
 
 std::optional<char32_t> next_utf8(std::string_view text, std::size_t& at) {
-    auto lead = static_cast<std::uint8_t>(text[at++]);
-    if (lead < 0x80) return lead;
-    std::size_t extra;
-    char32_t ch;
-    // The bounds of the second byte that keep out over-long forms (two byte sequences for
-    // one character), the surrogates and everything past U+10FFFF.
-    std::uint8_t low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1, ch = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2, ch = lead & 0x0Fu;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3, ch = lead & 0x07u;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return std::nullopt;
-    }
+    auto first = static_cast<std::uint8_t>(text[at++]);
+    auto lead = utf8_lead(first);
+    if (!lead) return std::nullopt;
+    auto extra = static_cast<std::size_t>(lead->continuation_bytes);
     if (text.size() - at < extra) return std::nullopt;
+    char32_t ch = first & lead->payload_mask;
     for (std::size_t k = 0; k < extra; ++k) {
         auto next = static_cast<std::uint8_t>(text[at + k]);
-        if (next < (k == 0 ? low : 0x80) || next > (k == 0 ? high : 0xBF)) return std::nullopt;
+        if (!utf8_continues(*lead, static_cast<int>(k), next)) return std::nullopt;
         ch = (ch << 6) | (next & 0x3Fu);
     }
     at += extra;

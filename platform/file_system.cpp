@@ -1,13 +1,18 @@
-// Drives, current directories and DOS paths over the native tree.
-#include "platform/files.h"
+// Drives, current directories, DOS paths and directory searches over the native tree.
+#include "platform/file_system.h"
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <dirent.h>
 #include <string_view>
 #include <unistd.h>
 
 #include "platform/native_files.h"
+#include "platform/wildcard.h"
 
 namespace qu {
 namespace {
@@ -180,6 +185,36 @@ bool FileSystem::program_file_readable(const std::string& dos_name) const {
 bool FileSystem::can_open_for_reading(const std::string& dos_name) const {
     auto path = resolve(dos_name);
     return path && readable_regular_file(*path);
+}
+
+// Names in ascending order of the native names: readdir's order is arbitrary, and the
+// numbers a learner picks files by must not change from one run to the next.
+std::vector<DirectoryEntry> FileSystem::search(const std::string& pattern) const {
+    // The folder part ("X:", "WORDS\", "\") is a path; the rest is the wildcard.
+    std::size_t cut = pattern.find_last_of("\\/");
+    if (cut == std::string::npos && pattern.size() >= 2 && pattern[1] == ':') cut = 1;
+    std::string folder = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
+    std::string wildcard = native::dos_upper(cut == std::string::npos ? pattern : pattern.substr(cut + 1));
+
+    auto place = locate(folder);
+    if (!place) return {};
+    DIR* dir = ::opendir(place->native.c_str());
+    if (!dir) return {};
+    std::vector<std::pair<std::string, DirectoryEntry>> found;
+    while (const dirent* e = ::readdir(dir)) {
+        std::string native_name = e->d_name;
+        if (native_name == "." || native_name == "..") continue;
+        auto name = native::dos_form(native_name);
+        if (!name || !matches_wildcard(wildcard, *name)) continue;
+        bool regular = native::is_regular_file(native::join(place->native, native_name));
+        found.push_back({native_name, DirectoryEntry{*name, regular}});
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DirectoryEntry> entries;
+    entries.reserve(found.size());
+    for (auto& f : found) entries.push_back(std::move(f.second));
+    return entries;
 }
 
 }  // namespace qu

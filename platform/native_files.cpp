@@ -1,5 +1,7 @@
 #include "platform/native_files.h"
 
+#include <cstdint>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +36,8 @@ std::string dos_upper(std::string text) {
 }
 
 std::optional<std::string> dos_form(const std::string& native_name) {
+    // A DOS path splits at "\": a name holding one could be listed but never opened.
+    if (native_name.find('\\') != std::string::npos) return std::nullopt;
     auto cp437 = utf8_to_cp437_exact(native_name);
     if (!cp437) return std::nullopt;
     return dos_upper(*cp437);

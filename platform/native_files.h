@@ -12,7 +12,7 @@ bool exists(const std::string& path);
 bool is_directory(const std::string& path);
 bool is_regular_file(const std::string& path);
 // The name as a DOS program sees it: code page 437 in capitals, or nothing when the
-// native name is not UTF-8 or has a character without a code.
+// native name is not UTF-8, has a character without a code or holds a "\".
 std::optional<std::string> dos_form(const std::string& native_name);
 std::string dos_upper(std::string text);
 // A descriptor open for reading on a regular file, or -1. The file type is checked before

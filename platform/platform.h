@@ -3,12 +3,14 @@
 // by a test) and passed by reference; nothing of it lives in a global.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/text_screen.h"

@@ -22,10 +22,27 @@ bool is_utf8_with_multibyte(std::string_view text) {
 
 }  // namespace
 
-TextEncoding detect_text_encoding(std::string_view bytes) {
+TextEncoding detect_text_encoding(std::string_view bytes, bool more_follows) {
     if (bytes.starts_with(byte_order_mark)) return TextEncoding::utf8;
-    return is_utf8_with_multibyte(bytes.substr(0, bytes.find(static_cast<char>(end_of_file_mark)))) ? TextEncoding::utf8
-                                                                            : TextEncoding::cp437;
+    bytes = bytes.substr(0, text_chunk_size);
+    const std::size_t mark = bytes.find(static_cast<char>(end_of_file_mark));
+    if (mark != std::string_view::npos)
+        bytes = bytes.substr(0, mark);
+    else if (more_follows || bytes.size() == text_chunk_size)
+        bytes = bytes.substr(0, whole_utf8_prefix(bytes));
+    return is_utf8_with_multibyte(bytes) ? TextEncoding::utf8 : TextEncoding::cp437;
+}
+
+std::size_t whole_utf8_prefix(std::string_view bytes) {
+    // A character is at most four bytes: look back over the last three for its lead.
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if (byte < 0x80) return bytes.size();
+        if (byte < 0xC0) continue;  // a continuation byte
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
 }
 
 std::string decode_text_file(std::string bytes) {

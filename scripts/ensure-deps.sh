@@ -6,16 +6,20 @@
 # With the argument "programs", only what the programs need (a build without tests); with
 # "deb", also what `make deb` needs to build and check the package; with "autopkgtest",
 # the runner of the package's tests; with "bench", the `dialog` program the benchmark
-# compares the drills with.
+# compares the drills with; with "fuzz", clang and its libFuzzer and sanitizer runtimes,
+# for `make fuzz` and the second compiler in CI. Unless only the programs are wanted, it
+# also makes the 8-bit locales the pseudo-terminal tests run the programs in.
 set -euo pipefail
 
 packages=(g++ cmake make libncurses-dev)
-test_packages=(libgtest-dev tmux)
-case "${1:-}" in
+test_packages=(libgtest-dev tmux locales mandoc)
+wanted=${1:-}
+case "$wanted" in
   programs) test_packages=() ;;
   deb) packages+=(dpkg-dev debhelper lintian desktop-file-utils appstream) ;;
   autopkgtest) packages+=(autopkgtest) ;;
   bench) packages+=(dialog) ;;
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
 packages+=("${test_packages[@]}")
 
@@ -38,6 +42,9 @@ check_without_dpkg() {
     command -v tmux >/dev/null 2>&1 || missing+=("tmux")
     header_found gtest/gtest.h || missing+=("the GoogleTest headers (gtest/gtest.h)")
   fi
+  if [[ "$wanted" == fuzz ]]; then
+    command -v clang++ >/dev/null 2>&1 || missing+=("clang++ with its libFuzzer and sanitizer runtimes")
+  fi
   [[ ${#missing[@]} -eq 0 ]] && return 0
   echo "Quintaro's build could not find:" >&2
   for m in "${missing[@]}"; do echo "  - $m" >&2; done
@@ -50,18 +57,41 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
   exit 0
 fi
 
+# The 8-bit locales of the charset tests, as `locale -a` names them once made.
+eight_bit_locales=("es_ES ISO-8859-1 es_ES.iso88591" "es_ES ISO-8859-15 es_ES.iso885915")
+
+ensure_locales() {
+  local entry source charset listed
+  [[ ${#test_packages[@]} -gt 0 ]] || return 0
+  for entry in "${eight_bit_locales[@]}"; do
+    read -r source charset listed <<<"$entry"
+    locale -a 2>/dev/null | grep -qx "$listed" && continue
+    if [[ $(id -u) -eq 0 ]]; then
+      echo "Making the locale $source.$charset"
+      localedef -i "$source" -f "$charset" "$source.$charset"
+    else
+      echo "The charset tests skip without the locale $source.$charset; make it with:" >&2
+      echo "  sudo localedef -i $source -f $charset $source.$charset" >&2
+    fi
+  done
+}
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+  ensure_locales
+  exit 0
+fi
 
 if [[ $(id -u) -eq 0 ]]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q </dev/null
   apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+  ensure_locales
 else
   echo "Quintaro needs these Debian packages. Install them with:" >&2
   echo "  sudo apt-get install ${missing[*]}" >&2

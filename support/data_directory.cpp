@@ -1,5 +1,5 @@
-// The drive menu, the subdirectory prompt and the dialog shown when a directory holds no
-// data files.
+#include "support/data_directory.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -9,7 +9,6 @@
 #include "console/line_input.h"
 #include "console/screen_kit.h"
 #include "platform/keys.h"
-#include "support/data_files.h"
 
 namespace qu {
 namespace {
@@ -113,17 +112,10 @@ void choose_data_directory(Platform& p, DirectoryStack& stack) {
 
 bool no_data_files_dialog(Platform& p, DataFileList& list, DirectoryStack& stack,
                           const DataFileFamily& family) {
-    const ItemList items{"[ Change drive or directory ]", "Quit"};
+    const PanelChoice change_or_quit{
+        "There are no data files here.  Do you want to:", {"[ Change drive or directory ]", "Quit"}, '1', 0, 1, true};
     for (;;) {
-        open_split_screen(p);
-        std::string answer;
-        for (;;) {
-            panel_menu(p, "There are no data files here.  Do you want to:", items);
-            answer = read_answer_line(p, 1);
-            if (answer.empty()) answer = "1";
-            if (answer == "1" || answer == "2" || is_quit_answer(answer)) break;
-        }
-        if (answer != "1") return false;
+        if (choose_in_panel(p, change_or_quit) != 1) return false;
         choose_data_directory(p, stack);
         // The listing is sorted here in both families.
         if (read_config_file(p, family.config_file, list) == 0) {

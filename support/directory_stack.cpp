@@ -1,5 +1,5 @@
 // The directories a drill changes back to when it ends.
-#include "support/data_files.h"
+#include "support/directory_stack.h"
 
 namespace qu {
 

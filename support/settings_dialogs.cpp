@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "console/choice_list.h"
-#include "console/line_input.h"
 #include "console/screen_kit.h"
 
 namespace qu {
@@ -58,18 +57,13 @@ char chosen_digit(const SettingsDialog& d, std::string_view typed) {
 // Shows the dialog until one of its digits is chosen; returns that digit's value.
 int run_settings_dialog(Platform& p, const SettingsDialog& d) {
     const ItemList items = item_list(d);
-    char digit = 0;
     if (d.full_screen) {
         draw_screen_frame(p);
+        char digit = 0;
         while (!digit) digit = chosen_digit(d, option_menu(p, d.title, items));
-    } else {
-        open_split_screen(p);
-        while (!digit) {
-            panel_menu(p, d.title, items);
-            digit = chosen_digit(d, read_answer_line(p, d.input_limit));
-        }
+        return d.values[digit - '1'];
     }
-    return d.values[digit - '1'];
+    return d.values[choose_in_panel(p, {d.title, items, d.default_digit, 0, d.input_limit}) - 1];
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
-#include "verbs/verb_names.h"
+#include "formats/verb_names.h"
+#include "support/typed_outcome.h"
 
 namespace qu {
 namespace {
@@ -28,28 +29,16 @@ std::string ask_verb_form(Platform& p, const VerbQuestion& question) {
 
 void verb_form_quiz(Platform& p, Random& random, QuestionTable& table) {
     open_split_screen(p);
-    const int pending = count_pending(table);
-    int right = 0;
-    int wrong = 0;
-    if (pending > 0) show_score(p, typed_drill_score_row, pending, 0, 0);
-    for (int left = pending; left >= 1; --left) {
+    PassScore score{.left = count_pending(table)};
+    if (score.left > 0) show_score(p, typed_drill_score_row, score.left, 0, 0);
+    const TypedFeedback feedback{.praise = std::string(1, cp::inverted_exclamation) + "Muy Bien!",
+                                 .feedback_row = 17,
+                                 .prompt_row = 20};
+    while (score.left >= 1) {
         VerbQuestion& question = draw_pending_question(random, table);
         const std::string answer = ask_verb_form(p, question);
         if (is_quit_answer(answer)) break;
-        if (answer == question.form) {
-            ++right;
-            center_line(p, std::string(1, cp::inverted_exclamation) + "Muy Bien!", 17);
-            question.state = QuestionState::right;
-        } else {
-            ++wrong;
-            center_line(p, " No. Correct answer: " + question.form, 17);
-            question.state = QuestionState::wrong;
-        }
-        show_score(p, typed_drill_score_row, left - 1, right, wrong);
-        if (left - 1 == 0) p.screen.write(7);
-        center_line(p, " PRESS RETURN TO CONTINUE ", 20);
-        p.read_line();
-        clear_rows_from(p, 17);
+        question.state = show_typed_outcome(p, feedback, answer == question.form, question.form, score);
     }
     p.screen.clear();
 }

@@ -1,4 +1,4 @@
 #include "platform/terminal/terminal_main.h"
 #include "verbs/verb_drill.h"
 
-int main() { return qu::run_on_terminal(qu::run_tiempos); }
+int main() { return qu::run_on_terminal(qu::run_qu_tiemp); }

@@ -1,5 +1,6 @@
 #include "verbs/tense_choice.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,6 @@ void choose_test_tenses(Platform& p, WordDrill drill, TenseSet& tenses) {
     pause_seconds(p, 2.0);
     choose_tenses(p, drill, tenses);
 }
-
-bool form_allowed(int tense, int person) { return !(person == 3 && (tense == 0 || tense == 1)); }
 
 bool any_form(int, int) { return true; }
 

@@ -4,7 +4,8 @@
 
 #include "platform/platform.h"
 #include "support/settings_dialogs.h"
-#include "verbs/verb_entry.h"
+#include "formats/verb_entry.h"
+#include "formats/verb_limits.h"
 
 namespace qu {
 
@@ -17,9 +18,6 @@ int choose_tenses(Platform& p, WordDrill drill, TenseSet& tenses);
 // The menu action: QU_TIEMP asks once more after a choice of fewer than two tenses.
 void choose_test_tenses(Platform& p, WordDrill drill, TenseSet& tenses);
 
-// False for nosotros (3) in presente (0) and pretérito (1): those forms equal each other
-// in regular -ar and -ir verbs, so the tense cannot be told.
-bool form_allowed(int tense, int person);
 bool any_form(int tense, int person);
 
 }  // namespace qu

@@ -1,10 +1,11 @@
 #include "verbs/tense_quiz.h"
 
-#include "console/choice_list.h"
-#include "console/drill_kit.h"
+#include <cstdint>
+
 #include "console/screen_kit.h"
 #include "support/timed_key.h"
-#include "verbs/verb_names.h"
+#include "formats/verb_names.h"
+#include "support/timed_pass.h"
 
 namespace qu {
 namespace {
@@ -43,45 +44,27 @@ std::string responses_line(const TenseSet& tenses) {
 void tense_quiz(Platform& p, Random& random, QuestionTable& table, const TenseSet& tenses,
                 int answer_centis) {
     const std::string responses = responses_line(tenses);
-    const int pending = count_pending(table);
-    int right = 0;
-    int wrong = 0;
-    if (pending > 0) {
-        show_start_screen(p, responses);
-        draw_screen_frame(p);
-        show_score(p, timed_drill_score_row, pending, 0, 0);
-    }
-    for (int left = pending; left >= 1; --left) {
-        VerbQuestion& question = draw_pending_question(random, table);
-        center_line(p, "Which tense is:", 6);
-        center_line(p, question.form, 10);
-        center_line(p, responses, 23);
-        // Keys typed ahead (during the feedback, after a pause, an arrow's scan code)
-        // must not answer this question.
-        p.discard_keys();
-        std::uint8_t key = timed_key_answer(p, answer_centis);
-        if (is_quit_key(static_cast<char>(key))) {
-            p.screen.clear();
-            return;
-        }
-        const bool is_right = key == static_cast<std::uint8_t>(tense_answer_key(question.tense));
-        if (is_right) {
-            question.state = QuestionState::right;
-            ++right;
-        } else {
-            question.state = QuestionState::wrong;
-            ++wrong;
-        }
-        const std::string message = feedback(question, key, is_right);
-        center_line(p, message, 12);
-        show_score(p, timed_drill_score_row, left - 1, right, wrong);
-        pause_seconds(p, 1.0);
-        if (is_pause_key(last_key_typed_ahead(p, key))) pause_until_key(p, 14);
-        center_line(p, std::string(message.size() + 1, ' '), 12);
-    }
-    center_line(p, "\a", 23);
-    pause_seconds(p, 2.0);
-    p.screen.clear();
+    VerbQuestion* question = nullptr;
+    run_timed_pass(p, {
+        .pending = count_pending(table),
+        .answer_centis = answer_centis,
+        .feedback_row = 12,
+        .resume_row = 14,
+        .show_start = [&] { show_start_screen(p, responses); },
+        .show_next =
+            [&] {
+                question = &draw_pending_question(random, table);
+                center_line(p, "Which tense is:", 6);
+                center_line(p, question->form, 10);
+                center_line(p, responses, 23);
+            },
+        .answer =
+            [&](std::uint8_t key) {
+                const bool is_right = key == static_cast<std::uint8_t>(tense_answer_key(question->tense));
+                question->state = is_right ? ItemStatus::right : ItemStatus::wrong;
+                return TimedAnswer{is_right, feedback(*question, key, is_right)};
+            },
+    });
 }
 
 }  // namespace qu

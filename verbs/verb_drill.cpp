@@ -5,9 +5,11 @@
 #include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
+#include "support/data_directory.h"
 #include "verbs/form_quiz.h"
 #include "verbs/tense_choice.h"
 #include "verbs/tense_quiz.h"
+#include "verbs/verb_instructions.h"
 
 namespace qu {
 namespace {
@@ -144,7 +146,7 @@ void run_verb_test(Platform& p, VerbDrill& drill) {
     }
 }
 
-void run_tiempos(Platform& p) { run_verb_drill(p, WordDrill::tiempos); }
-void run_conjugar(Platform& p) { run_verb_drill(p, WordDrill::conjugar); }
+void run_qu_tiemp(Platform& p) { run_verb_drill(p, WordDrill::tiempos); }
+void run_qu_conju(Platform& p) { run_verb_drill(p, WordDrill::conjugar); }
 
 }  // namespace qu

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "support/data_files.h"
+#include "support/directory_stack.h"
 #include "support/settings_dialogs.h"
 #include "verbs/verb_pool.h"
 
@@ -31,13 +32,12 @@ VerbDrill new_verb_drill(WordDrill program);
 
 // The main menu; returns the key chosen (Return gives '2', the test).
 char verb_menu(Platform& p, const VerbDrill& drill);
-void show_verb_instructions(Platform& p, const VerbDrill& drill);
 // One test: questions from the pool and the data files, passes until no answer is wrong
 // or the learner declines the review.
 void run_verb_test(Platform& p, VerbDrill& drill);
 
 // The whole programs.
-void run_tiempos(Platform& p);
-void run_conjugar(Platform& p);
+void run_qu_tiemp(Platform& p);
+void run_qu_conju(Platform& p);
 
 }  // namespace qu

@@ -1,10 +1,10 @@
-// The instructions pages of the two verb drills.
+#include "verbs/verb_instructions.h"
+
 #include <string>
 #include <vector>
 
 #include "console/accent.h"
 #include "console/drill_kit.h"
-#include "verbs/verb_drill.h"
 
 namespace qu {
 namespace {
@@ -56,7 +56,7 @@ const ItemList conjugar_body = ItemList{
     "Type your answers in lower case, with ' after a vowel for its accent:",
     std::string("habi'a, the imperfect of haber, shows as hab") + cp::i_acute + "a. End each answer",
     "with Return or Enter.",
-    "",
+    "Reflexive verbs are answered with their pronoun: me levanto.",
 } + wrong_kept;
 
 }  // namespace

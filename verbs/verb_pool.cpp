@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "console/screen_kit.h"
-#include "verbs/verb_file.h"
+#include "formats/verb_file.h"
 
 namespace qu {
 namespace {
@@ -40,7 +40,7 @@ void drain_pool(Platform& p, VerbPool& pool, QuestionTable& table, const Questio
                 for (int person = 0; person < person_count && !table_full(table, request); ++person) {
                     const std::string& form = verb_form(*slot.verb, tense, person);
                     if (!form.empty() && request.form_filter(tense, person))
-                        table.push_back({slot.verb->infinitive, tense, person, form, QuestionState::pending});
+                        table.push_back({slot.verb->infinitive, tense, person, form, ItemStatus::pending});
                 }
             }
         }
@@ -49,46 +49,30 @@ void drain_pool(Platform& p, VerbPool& pool, QuestionTable& table, const Questio
     }
 }
 
-bool is_path_separator(char c) { return c == '\\' || c == '/' || c == ':'; }
+int size_of(const QuestionTable& table) { return static_cast<int>(table.size()); }
+
+template <class Table>
+auto& question_at(Table& table, int position) { return table[static_cast<std::size_t>(position - 1)]; }
+
+StatusOf status_of(const QuestionTable& table) {
+    return [&table](int position) { return question_at(table, position).state; };
+}
 
 }  // namespace
 
-int count_pending(const QuestionTable& table) {
-    return static_cast<int>(std::count_if(table.begin(), table.end(), [](const VerbQuestion& q) {
-        return q.state == QuestionState::pending;
-    }));
-}
+int count_pending(const QuestionTable& table) { return count_pending(size_of(table), status_of(table)); }
 
 VerbQuestion& draw_pending_question(Random& random, QuestionTable& table) {
-    std::size_t j = static_cast<std::size_t>(random.below(static_cast<int>(table.size())));
-    while (table[j].state != QuestionState::pending) j = (j + 1) % table.size();
-    return table[j];
+    return question_at(table, draw_pending(random, size_of(table), status_of(table)));
 }
 
 int reopen_wrong_questions(QuestionTable& table) {
-    int reopened = 0;
-    for (auto& question : table)
-        if (question.state == QuestionState::wrong) {
-            question.state = QuestionState::pending;
-            ++reopened;
-        }
-    return reopened;
+    return reopen_wrong(size_of(table), [&table](int position) -> ItemStatus& { return question_at(table, position).state; });
 }
 
 void clear_verb_pool(Platform& p, VerbPool& pool) {
     p.memory.release(RecordKind::verb, pool.slots.size());
     pool.slots.clear();
-}
-
-std::string verb_file_name(std::string_view entry_name) {
-    std::size_t base = 0;
-    for (std::size_t i = 0; i < entry_name.size(); ++i)
-        if (is_path_separator(entry_name[i])) base = i + 1;
-    std::size_t cut = entry_name.find('.', base);
-    if (cut == std::string_view::npos) cut = entry_name.find(' ', base);
-    std::string name(entry_name.substr(0, cut));
-    name += ".DAT";
-    return name.substr(0, data_file_field_capacity);
 }
 
 void load_verb_file(Platform& p, VerbPool& pool, Random& random, QuestionTable& table,

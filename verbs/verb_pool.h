@@ -11,16 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/verb_entry.h"
+#include "formats/verb_limits.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "support/data_files.h"
-#include "verbs/verb_entry.h"
+#include "support/item_status.h"
 
 namespace qu {
-
-constexpr int verb_pool_slots = 500;
-constexpr int max_test_questions = 150;
-constexpr int hardest_level = 4;
 
 struct PooledVerb {
     std::unique_ptr<VerbEntry> verb;
@@ -37,14 +35,12 @@ struct VerbPool {
 // Releases every pooled verb.
 void clear_verb_pool(Platform& p, VerbPool& pool);
 
-enum class QuestionState : std::uint8_t { pending = 1, wrong = 2, right = 3 };
-
 struct VerbQuestion {
     std::string infinitive;
     int tense = 0;
     int person = 0;
     std::string form;  // the expected answer, display form
-    QuestionState state = QuestionState::pending;
+    ItemStatus state = ItemStatus::pending;
 };
 
 // The questions of one test, at most 150.
@@ -67,11 +63,6 @@ struct QuestionRequest {
     int test_length = 100;
     FormFilter form_filter;
 };
-
-// The verb file a data-file entry names: the last component of the name loses its
-// extension (or, without one, what follows its first blank) and gets ".DAT"; at most 35
-// characters.
-std::string verb_file_name(std::string_view entry_name);
 
 // Reads the entry's file into the pool unless the pool already holds enough verbs for
 // the rest of the test, then shuffles the pool and turns verbs from it into questions

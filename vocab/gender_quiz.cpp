@@ -1,13 +1,13 @@
 #include "vocab/gender_quiz.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "console/choice_list.h"
-#include "console/drill_kit.h"
 #include "console/screen_kit.h"
 #include "support/timed_key.h"
-#include "vocab/noun_gender.h"
+#include "formats/noun_gender.h"
+#include "support/timed_pass.h"
 
 namespace qu {
 namespace {
@@ -37,45 +37,32 @@ void noun_gender_quiz(Platform& p, Random& random, ItemStatuses& status, const W
     for (int k = 1; k <= table.count; ++k)
         if (status.at(k) == ItemStatus::pending) pending.push_back(k);
     const int n = static_cast<int>(pending.size());
-    if (n > 0) {
-        show_introduction(p);
-        random = Random::from_time_of_day(p.local_time());
-        draw_screen_frame(p);
-        show_score(p, timed_drill_score_row, n, 0, 0);
-    }
-    int right = 0, wrong = 0;
-    for (int i = n; i >= 1; --i) {
-        int r = random.between(1, n);
-        while (status.at(pending[static_cast<std::size_t>(r - 1)]) != ItemStatus::pending) r = r == n ? 1 : r + 1;
-        const int k = pending[static_cast<std::size_t>(r - 1)];
-        const std::string& spanish = table.at(k).spanish;
-        const NounGender expected = noun_gender(spanish);
-        center_line(p, "Which gender (m/f) is:", 8);
-        center_line(p, expected.noun, 12);
-        // Keys typed during the last feedback or pause must not answer this noun.
-        p.discard_keys();
-        const std::uint8_t key = timed_key_answer(p, answer_centis);
-        if (is_quit_key(static_cast<char>(key))) {
-            p.screen.clear();
-            return;
-        }
-        if (key == static_cast<std::uint8_t>(expected.gender)) {
-            status.at(k) = ItemStatus::right;
-            ++right;
-        } else {
-            status.at(k) = ItemStatus::wrong;
-            ++wrong;
-        }
-        const std::string message = feedback(key, expected, spanish);
-        center_line(p, message, message_row);
-        show_score(p, timed_drill_score_row, i - 1, right, wrong);
-        pause_seconds(p, 1.0);
-        if (is_pause_key(last_key_typed_ahead(p, key))) pause_until_key(p, 16);
-        center_line(p, std::string(message.size() + 1, ' '), message_row);
-    }
-    center_line(p, "\a", 23);
-    pause_seconds(p, 2.0);
-    p.screen.clear();
+    auto pending_at = [&](int r) { return pending[static_cast<std::size_t>(r - 1)]; };
+    int k = 0;
+    run_timed_pass(p, {
+        .pending = n,
+        .answer_centis = answer_centis,
+        .feedback_row = message_row,
+        .resume_row = 16,
+        .show_start =
+            [&] {
+                show_introduction(p);
+                random = Random::from_time_of_day(p.local_time());
+            },
+        .show_next =
+            [&] {
+                k = pending_at(draw_pending(random, n, [&](int r) { return status.at(pending_at(r)); }));
+                center_line(p, "Which gender (m/f) is:", 8);
+                center_line(p, noun_gender(table.at(k).spanish).noun, 12);
+            },
+        .answer =
+            [&](std::uint8_t key) {
+                const std::string& spanish = table.at(k).spanish;
+                const bool is_right = key == static_cast<std::uint8_t>(noun_gender(spanish).gender);
+                status.at(k) = is_right ? ItemStatus::right : ItemStatus::wrong;
+                return TimedAnswer{is_right, feedback(key, noun_gender(spanish), spanish)};
+            },
+    });
 }
 
 }  // namespace qu

@@ -12,15 +12,9 @@ namespace {
 
 constexpr int typed_limit = 35;
 
-// Repeats the two-item menu until 1 or 2 (Return counting as 1); true for 2.
+// The two-item menu of the test format, Return counting as 1; true for 2.
 bool second_item_chosen(Platform& p, std::string_view title, const ItemList& items) {
-    open_split_screen(p);
-    for (;;) {
-        panel_menu(p, title, items);
-        std::string answer = read_answer_line(p, 1);
-        if (answer.empty() || answer == "1") return false;
-        if (answer == "2") return true;
-    }
+    return choose_in_panel(p, {title, items, '1'}) == 2;
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The instructions pages of the two vocabulary drills.
+#include "vocab/vocab_instructions.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/accent.h"
-#include "console/screen_kit.h"
-#include "vocab/vocab_program.h"
+#include "console/drill_kit.h"
 
 namespace qu {
 namespace {

@@ -5,9 +5,11 @@
 #include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
+#include "support/data_directory.h"
 #include "support/file_range.h"
 #include "vocab/gender_quiz.h"
 #include "vocab/type_in.h"
+#include "vocab/vocab_instructions.h"
 
 namespace qu {
 namespace {
@@ -52,17 +54,6 @@ void change_speed_or_format(Platform& p, VocabDrill& state) {
         choose_test_format(p, state.format, state.direction);
 }
 
-// Turns the wrong answers of the pass back into pending ones; their number.
-int reopen_wrong(ItemStatuses& status, int count) {
-    int wrong = 0;
-    for (int k = 1; k <= count; ++k)
-        if (status.at(k) == ItemStatus::wrong) {
-            status.at(k) = ItemStatus::pending;
-            ++wrong;
-        }
-    return wrong;
-}
-
 }  // namespace
 
 VocabDrill start_vocab_drill(WordDrill drill) {
@@ -103,7 +94,7 @@ void run_vocab_test(Platform& p, VocabDrill& state) {
             const TestFormat format = table.count < fewest_words_for_choices ? TestFormat::type_in : state.format;
             vocab_quiz(p, state.random, status, table, format, state.direction);
         }
-        if (reopen_wrong(status, table.count) == 0) return;
+        if (reopen_wrong(table.count, status.positions()) == 0) return;
         if (!ask_yes_no(p, "Review incorrect answers ([Y]/n)?", true)) return;
     }
 }

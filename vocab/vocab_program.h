@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "support/data_files.h"
+#include "support/directory_stack.h"
 #include "support/settings_dialogs.h"
 #include "vocab/vocab_quiz.h"
 #include "vocab/word_pool.h"
@@ -33,7 +34,6 @@ VocabDrill start_vocab_drill(WordDrill drill);
 
 // The main menu: '1' to '7', '\', 'Q' or 'q' (Return gives '2', '7' gives 'Q').
 char vocab_menu(Platform& p, const VocabDrill& state);
-void show_vocab_instructions(Platform& p, WordDrill drill);
 // One test over the current range, with the reviews of wrong answers.
 void run_vocab_test(Platform& p, VocabDrill& state);
 

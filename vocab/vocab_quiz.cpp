@@ -6,6 +6,7 @@
 #include "console/drill_kit.h"
 #include "console/line_input.h"
 #include "console/screen_kit.h"
+#include "support/typed_outcome.h"
 #include "vocab/type_in.h"
 
 namespace qu {
@@ -14,25 +15,12 @@ namespace {
 constexpr int choices = 4;
 constexpr int feedback_row = 19;
 
-int count_pending(const ItemStatuses& status, int count) {
-    int m = 0;
-    for (int k = 1; k <= count; ++k) m += status.at(k) == ItemStatus::pending;
-    return m;
-}
-
-// A pending position drawn at random: the draw, or the next pending one after it.
-int draw_pending(Random& random, const ItemStatuses& status, int count) {
-    int k = random.between(1, count);
-    while (status.at(k) != ItemStatus::pending) k = k == count ? 1 : k + 1;
-    return k;
-}
-
 enum class Answer { quit, right, wrong };
 
 Answer ask_multiple_choice(Platform& p, const std::string& question, const std::vector<std::string>& alternatives,
-                           int correct, int left, int right, int wrong) {
+                           int correct, const PassScore& score) {
     panel_menu(p, question, alternatives);
-    show_score(p, typed_drill_score_row, left, right, wrong);
+    show_score(p, typed_drill_score_row, score.left, score.right, score.wrong);
     std::string typed = read_answer_line(p, 1);
     if (is_quit_answer(typed)) return Answer::quit;
     return typed == std::to_string(correct) ? Answer::right : Answer::wrong;
@@ -81,13 +69,13 @@ std::vector<std::string> build_alternatives(Random& random, int n, const WordTab
 
 void vocab_quiz(Platform& p, Random& random, ItemStatuses& status, const WordTable& table, TestFormat format,
                 Direction direction) {
-    const int m = count_pending(status, table.count);
+    PassScore score{.left = count_pending(table.count, status.positions())};
     random = Random::from_time_of_day(p.local_time());
-    int right = 0, wrong = 0;
     open_split_screen(p);
-    show_score(p, typed_drill_score_row, m, 0, 0);
-    for (int i = m; i >= 1; --i) {
-        const int k = draw_pending(random, status, table.count);
+    show_score(p, typed_drill_score_row, score.left, 0, 0);
+    const TypedFeedback feedback{.praise = "MUY BIEN!", .feedback_row = feedback_row, .prompt_row = 21};
+    while (score.left >= 1) {
+        const int k = draw_pending(random, table.count, status.positions());
         const VocabWord& word = table.at(k);
         std::vector<std::string> alternatives;
         if (format == TestFormat::multiple_choice) alternatives = build_alternatives(random, choices, table, k, direction);
@@ -96,26 +84,13 @@ void vocab_quiz(Platform& p, Random& random, ItemStatuses& status, const WordTab
         Answer result;
         if (format == TestFormat::multiple_choice) {
             alternatives[static_cast<std::size_t>(c - 1)] = answer;
-            result = ask_multiple_choice(p, question_text(word, direction), alternatives, c, i, right, wrong);
+            result = ask_multiple_choice(p, question_text(word, direction), alternatives, c, score);
         } else {
             TypeInResult typed = ask_type_in(p, question_text(word, direction), answer, word);
             result = typed == TypeInResult::quit ? Answer::quit : typed == TypeInResult::right ? Answer::right : Answer::wrong;
         }
         if (result == Answer::quit) break;
-        if (result == Answer::right) {
-            center_line(p, "MUY BIEN!", feedback_row);
-            status.at(k) = ItemStatus::right;
-            ++right;
-        } else {
-            center_line(p, " No. Correct answer: " + answer, feedback_row);
-            status.at(k) = ItemStatus::wrong;
-            ++wrong;
-        }
-        show_score(p, typed_drill_score_row, i - 1, right, wrong);
-        if (i == 1) p.screen.write(7);
-        center_line(p, " PRESS RETURN TO CONTINUE ", 21);
-        p.read_line();
-        clear_rows_from(p, 17);
+        status.at(k) = show_typed_outcome(p, feedback, result == Answer::right, answer, score);
     }
     p.screen.clear();
 }

@@ -8,7 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "vocab/vocab_word.h"
+#include "formats/vocab_word.h"
 
 namespace qu {
 

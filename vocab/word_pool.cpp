@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "vocab/noun_gender.h"
-#include "vocab/vocab_file.h"
+#include "formats/noun_gender.h"
+#include "formats/vocab_file.h"
 
 namespace qu {
 namespace {
@@ -15,7 +15,7 @@ bool keeps(const ReaderOptions& options, const VocabPair& pair) {
 }
 
 bool pool_full(const ReaderOptions& options, const WordPool& pool) {
-    return options.pool_limit > 0 && pool.count() >= options.pool_limit;
+    return pool.count() >= options.pool_limit;
 }
 
 void add_file_to_pool(Platform& p, WordPool& pool, const ReaderOptions& options, const DataFileEntry& entry) {

@@ -7,7 +7,8 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "support/data_files.h"
-#include "vocab/vocab_word.h"
+#include "formats/vocab_file.h"
+#include "formats/vocab_word.h"
 
 namespace qu {
 
@@ -19,13 +20,13 @@ struct FileRange {
 };
 
 // What each drill keeps while reading: QU_GENER only nouns carrying their article, and
-// no more than 500 words in the pool; QU_PALAB every pair, bounded only by the memory.
+// no more than 500 words in the pool; QU_PALAB every pair, up to the pool's limit.
 struct ReaderOptions {
     bool nouns_only = false;
-    int pool_limit = 0;  // 0: no limit
+    int pool_limit = vocab_pool_limit;
 };
-inline constexpr ReaderOptions gener_reader{true, 500};
-inline constexpr ReaderOptions palab_reader{false, 0};
+inline constexpr ReaderOptions gener_reader{true, gender_pool_limit};
+inline constexpr ReaderOptions palab_reader{false, vocab_pool_limit};
 
 // Words enter and leave at the front; a deque keeps both ends and every exchange by
 // position cheap however many words a file holds. Each word is charged to the platform's

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calendar/days_drill.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
@@ -48,7 +50,7 @@ TEST(DaysDrill, FirstQuestionNamesTheRealDayAndARightAnswerIsPraised) {
             run.backend.type("q\r").type("q");
         });
     });
-    EXPECT_EQ(run.run(run_days_drill), 0);
+    EXPECT_EQ(run.run(run_qu_seman), 0);
 }
 
 TEST(DaysDrill, TheWeekWrapsBothWays) {
@@ -70,7 +72,7 @@ TEST(DaysDrill, TheWeekWrapsBothWays) {
                 }
                 run.backend.type("q\rq");
             });
-            EXPECT_EQ(run.run(run_days_drill), 0);
+            EXPECT_EQ(run.run(run_qu_seman), 0);
         }
         EXPECT_TRUE(seen) << c.direction;
     }
@@ -97,7 +99,7 @@ TEST(DaysDrill, AccentMarkerReplacesTheLetterLive) {
             });
         });
     });
-    EXPECT_EQ(run.run(run_days_drill), 0);
+    EXPECT_EQ(run.run(run_qu_seman), 0);
 }
 
 TEST(DaysDrill, QuestionMarkShowsTheAnswerAndAWrongAnswerSaysNo) {
@@ -125,7 +127,7 @@ TEST(DaysDrill, QuestionMarkShowsTheAnswerAndAWrongAnswerSaysNo) {
             });
         });
     });
-    EXPECT_EQ(run.run(run_days_drill), 0);
+    EXPECT_EQ(run.run(run_qu_seman), 0);
 }
 
 TEST(DaysDrill, MenuKeysAndTheEndWithCredits) {
@@ -147,7 +149,7 @@ TEST(DaysDrill, MenuKeysAndTheEndWithCredits) {
     });
     run.backend.type("ok\r").check([](const TextScreen& s) { EXPECT_EQ(row(s, 7, 25, 64), "<1>  Read instructions"); });
     run.backend.type("Q");
-    EXPECT_EQ(run.run(run_days_drill), 0);
+    EXPECT_EQ(run.run(run_qu_seman), 0);
     EXPECT_GE(run.backend.elapsed(), 250);  // the credits, since no launcher is beside the drill
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "calendar/months_drill.h"
@@ -96,7 +97,7 @@ TEST(MonthsDrill, StartedInMarchAsksMarchFirstAndMarzoIsRight) {
     run.backend.type("q\r").check(
         [](const TextScreen& s) { EXPECT_EQ(row(s, 2, 33, 46), "SPANISH MONTHS"); });
     run.backend.type("q");
-    EXPECT_EQ(run.run(run_months_drill), 0);
+    EXPECT_EQ(run.run(run_qu_calen), 0);
 }
 
 // Each quiz starts on the real month, or on the next month up not asked in this cycle:
@@ -110,7 +111,7 @@ TEST(MonthsDrill, LaterQuizzesStartOnTheNextMonthNotYetAsked) {
         run.backend.check([&](const TextScreen& s) { second = marked_month(s); });
         run.backend.type("\\\r").type("2").check([&](const TextScreen& s) { next_quiz = marked_month(s); });
         run.backend.type("Q\r").type("q");
-        EXPECT_EQ(run.run(run_months_drill), 0);
+        EXPECT_EQ(run.run(run_qu_calen), 0);
 
         int expected = start % 12 + 1;
         if (expected == second) expected = expected % 12 + 1;
@@ -127,7 +128,7 @@ TEST(MonthsDrill, TwelveQuizzesQuitAtOnceWalkUpThroughTheYear) {
             .check([&](const TextScreen& s) { firsts.push_back(marked_month(s)); })
             .type("q\r");
     run.backend.type("q");
-    EXPECT_EQ(run.run(run_months_drill), 0);
+    EXPECT_EQ(run.run(run_qu_calen), 0);
     // November, December, then January onwards; the thirteenth quiz finds a new cycle.
     EXPECT_EQ(firsts, (std::vector<int>{11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
@@ -146,7 +147,7 @@ TEST(MonthsDrill, EachCycleOfTwelveAnswersAsksEveryMonthOnce) {
         run.backend.type(std::string(month_names[month]) + "\r").check(answer_marked);
     };
     run.backend.type("2").check(answer_marked);
-    EXPECT_EQ(run.run(run_months_drill), 0);
+    EXPECT_EQ(run.run(run_qu_calen), 0);
 
     ASSERT_EQ(asked.size(), 25u);
     EXPECT_EQ(asked.front(), 6);
@@ -178,7 +179,7 @@ TEST(MonthsDrill, QuestionMarkShowsTheNameAtColumn30ForASecondThenAsksAgain) {
     run.backend.type("marzo\r").check_during_pause(
         [](const TextScreen& s) { EXPECT_EQ(row(s, 20, 35, 44), "¡MUY BIEN!"); });
     run.backend.type("q\rq");
-    EXPECT_EQ(run.run(run_months_drill), 0);
+    EXPECT_EQ(run.run(run_qu_calen), 0);
 }
 
 TEST(MonthsDrill, WrongAnswerShowsNoWithItsLeadingBlankAndAsksTheSameMonth) {
@@ -195,7 +196,7 @@ TEST(MonthsDrill, WrongAnswerShowsNoWithItsLeadingBlankAndAsksTheSameMonth) {
     run.backend.type("marzo\r").check_during_pause(
         [](const TextScreen& s) { EXPECT_EQ(row(s, 20, 35, 44), "¡MUY BIEN!"); });
     run.backend.type("q\rq");
-    EXPECT_EQ(run.run(run_months_drill), 0);
+    EXPECT_EQ(run.run(run_qu_calen), 0);
 }
 
 TEST(MonthsDrill, AnswerLineStopsByItselfAfterFortyCharacters) {
@@ -212,7 +213,7 @@ TEST(MonthsDrill, AnswerLineStopsByItselfAfterFortyCharacters) {
         EXPECT_EQ(row(s, 20, 35, 44), "¡MUY BIEN!");
     });
     run.backend.type("q\rq");
-    EXPECT_EQ(run.run(run_months_drill), 0);
+    EXPECT_EQ(run.run(run_qu_calen), 0);
 }
 
 TEST(MonthsDrill, InstructionsPage) {
@@ -235,7 +236,7 @@ TEST(MonthsDrill, InstructionsPage) {
         EXPECT_ROW(s, 6, "║" + std::string(78, ' ') + "║");
     });
     run.backend.type("3");
-    EXPECT_EQ(run.run(run_months_drill), 0);
+    EXPECT_EQ(run.run(run_qu_calen), 0);
 }
 
 TEST(MonthsDrill, MenuItemsAndKeys) {
@@ -250,7 +251,7 @@ TEST(MonthsDrill, MenuItemsAndKeys) {
         EXPECT_EQ(marked_month(s), 5);
     });
     run.backend.type("q\r\\");
-    EXPECT_EQ(run.run(run_months_drill), 0);
+    EXPECT_EQ(run.run(run_qu_calen), 0);
     EXPECT_EQ(run.backend.elapsed(), 250);  // the credits, with no launcher beside the drill
 }
 
@@ -260,7 +261,7 @@ TEST(MonthsDrill, EveryQuitKeyEndsWithCodeZero) {
         VirtualRun run;
         run.folder.write_file("QU_LANZA", "");
         run.backend.type(keys);
-        EXPECT_EQ(run.run(run_months_drill), 0);
+        EXPECT_EQ(run.run(run_qu_calen), 0);
         EXPECT_EQ(run.backend.elapsed(), 0);  // the launcher shows the credits, not the drill
     }
 }

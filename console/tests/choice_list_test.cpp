@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "console/choice_list.h"
@@ -102,6 +103,35 @@ TEST(PanelMenu, KeysTypedAheadAreDiscarded) {
         choice = read_answer_line(p, 1);
     });
     EXPECT_EQ(choice, "2");
+}
+
+// Each script answers until the menu accepts; the item chosen shows which answer it took.
+TEST(ChooseInPanel, AsksAgainUntilAnAcceptedDigit) {
+    struct Case {
+        std::string keys;
+        PanelChoice choice;
+        int chosen;
+    };
+    const ItemList four = numbered_items(4);
+    const Case cases[] = {
+        {"\r", {"Title:", four, '2'}, 2},
+        {"3", {"Title:", four, '2'}, 3},
+        {"05x4", {"Title:", four, '1'}, 4},                  // outside 1 to 4, then a letter
+        {"21", {"Title:", four, '1', '2'}, 1},                // the refused item
+        {"\r3", {"Title:", four, '2', '2'}, 3},              // Return gives the refused default
+        {"q\\Q2", {"Title:", four, '1'}, 2},                // quit keys count for nothing here
+        {"q", {"Title:", four, '1', 0, 1, true}, 0},         // and quit here
+        {"9\r\r", {"Title:", four, '1', 0, 17}, 1},         // longer answers end with Return
+        {"31\r", {"Title:", four, '1', 0, 17}, 3},           // and their first character counts
+    };
+    for (const auto& c : cases) {
+        VirtualRun run;
+        run.backend.type(c.keys);
+        int chosen = -1;
+        run.call([&](Platform& p) { chosen = choose_in_panel(p, c.choice); });
+        EXPECT_EQ(chosen, c.chosen) << c.keys;
+        EXPECT_EQ(row(run.platform.screen, 3, 10, 44), "Title:") << c.keys;
+    }
 }
 
 TEST(ShowScore, ThreeFieldsOnTheProgramsRow) {

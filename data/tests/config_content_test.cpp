@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "check/config_check.h"
 #include "content_files.h"
@@ -17,10 +19,10 @@ TEST(ShippedConfigurationFiles, ListEveryDataFileOfTheirFamilyWithATitle) {
         std::vector<std::string> problems;
         // What the drills would cut, drop or ignore.
         DataFolderRun data(shipped_data());
-        TextFile file = data.open(name);
         check::Findings findings;
-        const auto listed = check::check_config_file(data.run.platform, file, *family, name, findings);
-        for (const auto& finding : findings.list) problems.push_back(check::format_finding(finding));
+        const auto listed = check::check_config_file(data.run.platform, name, *family, name, findings);
+        findings.close_file(name);
+        for (const auto& finding : findings.list()) problems.push_back(check::format_finding(finding));
         // Every line gives its title after a comma.
         for (const auto& line : raw_lines(shipped_data(), name, problems)) {
             if (line.text.empty()) continue;

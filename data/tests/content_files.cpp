@@ -1,9 +1,11 @@
 #include "content_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace qu::content {
 namespace {
@@ -66,9 +68,6 @@ std::vector<RawLine> raw_lines(const DataFolder& folder, const std::string& name
         problems.push_back(where(name, number) + "the last line has no CR LF");
         lines.push_back({number, text});
     }
-    for (const auto& line : lines)
-        if (line.text.size() > max_line_length)
-            problems.push_back(where(name, line.number) + "longer than 255 characters; the rest would be skipped");
     return lines;
 }
 
@@ -83,6 +82,22 @@ std::vector<std::string> split_at_commas(const std::string& text) {
             fields.back().push_back(ch);
     }
     return fields;
+}
+
+std::vector<std::string> words_of(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string lower_case(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return text;
 }
 
 bool is_blank_or_tab(char ch) { return ch == ' ' || ch == '\t'; }

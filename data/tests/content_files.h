@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -36,7 +37,8 @@ struct RawLine {
 
 // The lines of a file, split at CR LF. What would trouble a program is added to
 // `problems`: a bare CR or LF, a last line without its line end, a Ctrl-Z, a character
-// outside ASCII, a line longer than 255 characters.
+// outside ASCII. (What the readers cut, a line longer than they read among it, the
+// checker reports from the readers.)
 std::vector<RawLine> raw_lines(const DataFolder& folder, const std::string& name, std::vector<std::string>& problems);
 
 // "NAME:line: " for a failure message.
@@ -44,6 +46,11 @@ std::string where(const std::string& name, int line);
 
 // Splits at every comma.
 std::vector<std::string> split_at_commas(const std::string& text);
+
+// The words of a text, split at blanks.
+std::vector<std::string> words_of(const std::string& text);
+// The text with its ASCII capitals made small.
+std::string lower_case(std::string text);
 
 bool is_blank_or_tab(char ch);
 // True when `text` holds nothing but blanks and tabs.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content_files.h"
-#include "verbs/verb_entry.h"
+#include "formats/verb_entry.h"
 
 namespace qu::content {
 
@@ -19,9 +19,9 @@ struct ReadVerb {
 // The verbs the drills' reader stores from a file.
 std::vector<ReadVerb> read_verbs(const DataFolder& folder, const std::string& name);
 
-// Problems of one file: every block of seven lines, an explicit level, every tense given
-// in full or left empty on purpose by a line of one word, every form as the reader keeps
-// it, and the pronouns of a reflexive verb.
+// Problems of one file: the checker's findings (every block of seven lines, an explicit
+// level, every tense given in full or left empty on purpose by a line of one word, every
+// form as the reader keeps it), plain CR LF text, and the pronouns of a reflexive verb.
 std::vector<std::string> verb_file_problems(const DataFolder& folder, const std::string& name);
 
 // Problems of files used together: an infinitive listed twice, and a form the tense drill

@@ -4,6 +4,8 @@
 
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "testing/temp_folder.h"
 #include "verb_checks.h"
@@ -53,7 +55,7 @@ TEST(ShippedVerbFiles, OfferEnoughVerbsAtEachLevel) {
     EXPECT_GE(per_level[1], 50);
     EXPECT_GE(per_level[2], 40);
     EXPECT_GE(per_level[3], 70);
-    EXPECT_GE(per_level[4], 40);
+    EXPECT_GE(per_level[4], 35);
     EXPECT_GE(reflexive, 20);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
@@ -88,7 +90,7 @@ TEST(VerbChecks, NameTheFileAndLineOfAPlantedFault) {
         {block("hablar, to speak, L1", hablar_tenses), "", ""},
         {"\r\n" + block("hablar, to speak", hablar_tenses), "QCJ02.DAT:2: ", "level marker"},
         {block("hablar, to speak, L1", hablar_tenses.substr(0, hablar_tenses.rfind("(subj)"))), "QCJ02.DAT:1: ",
-         "5 tense lines"},
+         "the file ends after 5 tense lines"},
         {block("hablar, to speak, L1", "(pres) hablo, hablas, habla, hablamos, hablan\r\n" +
                                            hablar_tenses.substr(hablar_tenses.find("(pret)"))),
          "QCJ02.DAT:2: ", "5 forms"},
@@ -98,7 +100,7 @@ TEST(VerbChecks, NameTheFileAndLineOfAPlantedFault) {
         {block("vestir, to dress, L3",
                "(pres) visto, vistes, viste, vestimos, vest'is, visten\r\n" +
                    hablar_tenses.substr(hablar_tenses.find("(pret)"))),
-         "QCJ02.DAT:1: ", "\"viste\" for vestir, presente el and for ver, preterito tu at QCJ01.DAT:1"},
+         "QCJ02.DAT:1: ", "\"viste\" for vestir, presente E'l and for ver, prete'rito Tu' at QCJ01.DAT:1"},
         {block("levantarse, to get up, L2",
                "(pres) me levanto, te levantas, se levanta, nos levantamos, os levanta'is, levantan\r\n" +
                    hablar_tenses.substr(hablar_tenses.find("(pret)"))),

@@ -1,14 +1,14 @@
 #include "vocab_checks.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "console/accent.h"
+#include "check/vocab_file_check.h"
 #include "check/vocab_rules.h"
-#include "vocab/noun_gender.h"
+#include "formats/noun_gender.h"
 
 namespace qu::content {
 namespace {
@@ -24,80 +24,25 @@ const char* const common_gender_nouns[] = {
     "taxista",    "tenista",   "testigo",    "turista",
 };
 
-// A pair as written on its line.
-struct WrittenPair {
-    int line;
-    std::string english;  // without its mark
-    std::string spanish;  // without its mark, in accent notation
-    char mark;            // the mark that gives the class ('-', '*', '/'), or 0
-};
-
-bool is_mark(char ch) { return ch == '-' || ch == '*' || ch == '/'; }
-
-// Takes the mark off `field` and returns the field; a mark replaces `mark`.
-std::string unmarked_field(const std::string& field, char& mark) {
-    if (field.empty() || !is_mark(field.front())) return field;
-    mark = field.front();
-    return field.substr(1);
+// The fields of a pair a learner must type back: brackets would have to be typed too.
+void check_brackets(const std::string& at, const VocabPair& pair, std::vector<std::string>& problems) {
+    for (const auto& [field, what] : {std::pair{&pair.english, "English"}, std::pair{&pair.spanish, "Spanish"}})
+        if (field->find_first_of("()[]") != std::string::npos)
+            problems.push_back(at + "the " + what + " field \"" + *field +
+                               "\" holds a bracket, which a learner would have to type");
 }
 
-// Whether the reader took the class the mark asks for. '/' marks an adjective: a reader
-// may label it so, or take it as a pair without a label.
-bool class_matches(char mark, WordClass read) {
-    switch (mark) {
-        case '-': return read == WordClass::noun;
-        case '*': return read == WordClass::verb;
-        case '/': return read == WordClass::adjective || read == WordClass::unmarked;
-        default: return read == WordClass::unmarked;
-    }
-}
-
-void check_field(const std::string& at, const std::string& field, const std::string& what,
-                 std::vector<std::string>& problems) {
-    if (auto fault = check::field_fault(field, what))
-        problems.push_back(at + *fault);
-    else if (field.find_first_of("()[]") != std::string::npos)
-        problems.push_back(at + "the " + what + " field \"" + field +
-                           "\" holds a bracket, which a learner would have to type");
-}
-
-// Checks the lines of a vocabulary file as written and returns its pairs in order.
-std::vector<WrittenPair> written_pairs(const DataFolder& folder, const std::string& name,
-                                       std::vector<std::string>& problems) {
-    std::vector<WrittenPair> pairs;
-    for (const auto& line : raw_lines(folder, name, problems)) {
-        if (line.text.empty()) continue;
-        const std::string at = where(name, line.number);
-        const auto fields = split_at_commas(line.text);
-        if (fields.size() != 2) {
-            problems.push_back(at + std::to_string(fields.size()) +
-                               " fields instead of 2; every later pair would shift: " + line.text);
-            continue;
-        }
-        WrittenPair pair{line.number, "", "", 0};
-        pair.english = unmarked_field(fields[0], pair.mark);
-        pair.spanish = unmarked_field(fields[1], pair.mark);
-        check_field(at, pair.english, "English", problems);
-        check_field(at, pair.spanish, "Spanish", problems);
-        pairs.push_back(pair);
-    }
-    return pairs;
-}
-
-std::string lower_case(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return text;
+// The checker's findings of one file, as problems.
+void add_findings(const check::Findings& findings, std::vector<std::string>& problems) {
+    for (const auto& finding : findings.list()) problems.push_back(check::format_finding(finding));
 }
 
 std::string first_word(const std::string& text) { return text.substr(0, text.find(' ')); }
 
-// Problems of one pair's content: articles, genders, typing, the "to" of English verbs.
-void check_content(const std::string& at, const WrittenPair& pair, std::vector<std::string>& problems) {
-    if (auto fault = check::english_typing_fault(pair.english)) problems.push_back(at + *fault);
-    if (pair.mark == '*' && !pair.english.starts_with("to "))
+// The "to" of English verbs, which the instructions promise.
+void check_verb_english(const std::string& at, const VocabPair& pair, std::vector<std::string>& problems) {
+    if (pair.word_class == WordClass::verb && !pair.english.starts_with("to "))
         problems.push_back(at + "the verb \"" + pair.english + "\" does not begin with \"to \"");
-    if (pair.mark != '-') return;
-    if (auto fault = check::noun_fault(pair.spanish)) problems.push_back(at + *fault);
 }
 
 // The first place a noun was shown to the gender drill, and the gender it had there.
@@ -106,31 +51,22 @@ struct FirstShown {
     std::string gender;
 };
 
-std::vector<std::string> words_of(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
 // An adjective written alone in its masculine form in -o (alto) is taught with its
 // feminine too: another adjective pair of the file holds alta or altas (una mujer alta).
-void check_feminine_taught(const std::string& name, const std::vector<WrittenPair>& pairs,
+void check_feminine_taught(const std::string& name, const std::vector<PairAt>& pairs,
                            std::vector<std::string>& problems) {
     std::set<std::string> adjective_words;  // display form, small letters
-    for (const auto& pair : pairs)
-        if (pair.mark == '/')
+    for (const auto& [line, pair] : pairs)
+        if (pair.word_class == WordClass::adjective)
             for (const auto& word : words_of(lower_case(accent_to_display(pair.spanish)))) adjective_words.insert(word);
-    for (const auto& pair : pairs) {
+    for (const auto& [line, pair] : pairs) {
         const std::string spanish = lower_case(accent_to_display(pair.spanish));
-        if (pair.mark != '/' || spanish.find(' ') != std::string::npos || !spanish.ends_with('o')) continue;
+        if (pair.word_class != WordClass::adjective || spanish.find(' ') != std::string::npos ||
+            !spanish.ends_with('o'))
+            continue;
         const std::string stem = spanish.substr(0, spanish.size() - 1);
         if (!adjective_words.contains(stem + "a") && !adjective_words.contains(stem + "as"))
-            problems.push_back(where(name, pair.line) + "the adjective \"" + pair.spanish +
+            problems.push_back(where(name, line) + "the adjective \"" + pair.spanish +
                                "\" has no pair of the file that teaches its feminine");
     }
 }
@@ -138,32 +74,38 @@ void check_feminine_taught(const std::string& name, const std::vector<WrittenPai
 }  // namespace
 
 std::vector<VocabPair> read_pairs(const DataFolder& folder, const std::string& name) {
+    std::vector<VocabPair> pairs;
+    for (auto& [line, pair] : read_pairs_at(folder, name)) pairs.push_back(std::move(pair));
+    return pairs;
+}
+
+std::vector<PairAt> read_pairs_at(const DataFolder& folder, const std::string& name) {
     DataFolderRun data(folder);
     TextFile file = data.open(name);
-    std::vector<VocabPair> pairs;
-    while (!file.at_end())
-        if (auto pair = read_vocab_pair(file)) pairs.push_back(*pair);
+    std::vector<PairAt> pairs;
+    while (!file.at_end()) {
+        VocabPairRead read;
+        if (auto pair = read_vocab_pair(file, &read)) pairs.push_back({read.english.line, std::move(*pair)});
+    }
     return pairs;
 }
 
 std::vector<std::string> vocab_file_problems(const DataFolder& folder, const std::string& name) {
     std::vector<std::string> problems;
-    const auto written = written_pairs(folder, name, problems);
-    const auto read = read_pairs(folder, name);
-    if (read.size() != written.size())
-        problems.push_back(name + ": the reader takes " + std::to_string(read.size()) + " pairs, the file has " +
-                           std::to_string(written.size()));
-    for (std::size_t i = 0; i < std::min(read.size(), written.size()); ++i) {
-        const WrittenPair& pair = written[i];
-        if (read[i].english != pair.english || read[i].spanish != pair.spanish ||
-            !class_matches(pair.mark, read[i].word_class)) {
-            problems.push_back(where(name, pair.line) + "the reader takes \"" + read[i].english + "\" and \"" +
-                               read[i].spanish + "\" from this line");
-            break;  // the pairs no longer line up
-        }
-    }
-    for (const auto& pair : written) check_content(where(name, pair.line), pair, problems);
-    check_feminine_taught(name, written, problems);
+    raw_lines(folder, name, problems);
+    DataFolderRun data(folder);
+    TextFile file = data.open(name);
+    check::Findings findings;
+    std::vector<PairAt> pairs;
+    check::check_vocab_file(file, name, findings, [&](const VocabPairRead& read, const VocabPair& pair) {
+        const std::string at = where(name, read.english.line);
+        check_brackets(at, pair, problems);
+        check_verb_english(at, pair, problems);
+        pairs.push_back({read.english.line, pair});
+    });
+    findings.close_file(name);
+    add_findings(findings, problems);
+    check_feminine_taught(name, pairs, problems);
     return problems;
 }
 
@@ -175,13 +117,12 @@ std::vector<std::string> vocab_list_problems(const DataFolder& folder, const std
     check::AskedOnce asked;
     std::map<std::string, FirstShown> noun_shown;  // the gender drill's question and answer
     for (const auto& name : names) {
-        std::vector<std::string> ignored;  // the file's own check reports these
-        for (const auto& pair : written_pairs(folder, name, ignored)) {
-            const std::string at = where(name, pair.line);
+        for (const auto& [line, pair] : read_pairs_at(folder, name)) {
+            const std::string at = where(name, line);
             const std::string spanish = accent_to_display(pair.spanish);
-            for (const auto& fault : asked.add(pair.english, pair.spanish, name, pair.line))
-                problems.push_back(at + fault);
-            if (pair.mark != '-' || !begins_with_article(spanish)) continue;
+            for (const auto& fault : asked.add(pair.english, pair.spanish, name, line))
+                problems.push_back(at + fault.text);
+            if (pair.word_class != WordClass::noun || !begins_with_article(spanish)) continue;
             const NounGender shown = noun_gender(spanish);
             if (common_gender.contains(first_word(shown.noun))) {
                 problems.push_back(at + "\"" + pair.spanish + "\" is a noun of common gender;" +

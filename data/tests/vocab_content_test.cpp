@@ -4,10 +4,11 @@
 
 #include <iostream>
 #include <set>
+#include <string>
 
 #include "console/accent.h"
 #include "testing/temp_folder.h"
-#include "vocab/noun_gender.h"
+#include "formats/noun_gender.h"
 #include "vocab_checks.h"
 
 namespace qu::content {
@@ -92,7 +93,7 @@ TEST(VocabularyChecks, NameTheFileAndLineOfAPlantedFault) {
         {"-brim (of a hat),el ala", "bracket"},
         {"-rubbish,basura", "lacks its article"},
         {"-anchor,el ancla", "gender drill would call"},
-        {"-eagle,el a'guila,", "3 fields"},
+        {"-eagle,el a'guila,-hawk", "3 fields"},
         {"-sun ,el sol", "blank"},
         {"*eat,comer", "does not begin with \"to \""},
         {"o'clock,en punto", "cannot be typed"},

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Write the regular-verb data files QCJ01.DAT to QCJ04.DAT.
+"""Write the regular-verb data files QCJ01.DAT to QCJ04.DAT and QCJ13.DAT.
 
-QCJ01/QCJ02 hold regular -ar verbs (level L1), QCJ03/QCJ04 regular -er and
--ir verbs (level L2).  Every verb listed here must be fully regular in all
+QCJ01, QCJ02 and QCJ13 hold regular -ar verbs (level L1), QCJ03/QCJ04
+regular -er and -ir verbs (level L2).  Every verb listed here must be fully regular in all
 six simple tenses: no stem changes, no spelling changes (-car, -gar, -zar,
 -cer, -ger, -guir, ...), no stressed i/u in hiatus (enviar, reunir).
 Participles are not stored, so abrir, escribir, romper etc. are fine.
@@ -57,9 +57,6 @@ FILES = [
         ("viajar", "to travel"), ("visitar", "to visit"),
         ("ayudar", "to help"), ("cocinar", "to cook"),
         ("limpiar", "to clean"), ("cambiar", "to change"),
-        ("ensen~ar", "to teach"), ("entrar", "to enter"),
-        ("ganar", "to win"), ("lavar", "to wash"),
-        ("llevar", "to carry"), ("nadar", "to swim"),
     ]),
     ("QCJ02.DAT", "L1", [
         ("terminar", "to finish"), ("usar", "to use"),
@@ -72,9 +69,18 @@ FILES = [
         ("alquilar", "to rent"), ("cenar", "to have dinner"),
         ("desayunar", "to have breakfast"), ("firmar", "to sign"),
         ("dibujar", "to draw"), ("pintar", "to paint"),
+    ]),
+    ("QCJ13.DAT", "L1", [
+        ("ensen~ar", "to teach"), ("entrar", "to enter"),
+        ("ganar", "to win"), ("lavar", "to wash"),
+        ("llevar", "to carry"), ("nadar", "to swim"),
         ("saludar", "to greet"), ("aceptar", "to accept"),
         ("invitar", "to invite"), ("copiar", "to copy"),
         ("cortar", "to cut"), ("cuidar", "to take care of"),
+        ("acabar", "to end"), ("tratar", "to treat"),
+        ("fumar", "to smoke"), ("funcionar", "to function"),
+        ("llorar", "to cry"), ("gritar", "to shout"),
+        ("pasear", "to go for a walk"),
     ]),
     ("QCJ03.DAT", "L2", [
         ("comer", "to eat"), ("vivir", "to live"),
@@ -87,7 +93,6 @@ FILES = [
         ("meter", "to put in"), ("cubrir", "to cover"),
         ("prometer", "to promise"), ("describir", "to describe"),
         ("responder", "to reply"), ("discutir", "to argue"),
-        ("romper", "to break"),
     ]),
     ("QCJ04.DAT", "L2", [
         ("asistir", "to attend"), ("temer", "to fear"),
@@ -98,9 +103,8 @@ FILES = [
         ("cumplir", "to fulfil"), ("toser", "to cough"),
         ("compartir", "to share"), ("coser", "to sew"),
         ("dividir", "to divide"), ("depender", "to depend"),
-        ("an~adir", "to add"), ("cometer", "to commit"),
-        ("aplaudir", "to applaud"), ("emprender", "to undertake"),
-        ("interrumpir", "to interrupt"),
+        ("an~adir", "to add"), ("aplaudir", "to applaud"),
+        ("interrumpir", "to interrupt"), ("romper", "to break"),
     ]),
 ]
 

@@ -2,8 +2,12 @@
 // and empty files in it stand for the drills' program files.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "launcher/launcher.h"
 #include "testing/program_run.h"
@@ -90,7 +94,7 @@ TEST_F(LauncherRun, TwoDrillsPresentMakeAFourItemMenu) {
     expect_colour_dialog();
     backend.type("\r\r4");
 
-    EXPECT_EQ(run.run(run_launcher), 0);
+    EXPECT_EQ(run.run(run_qu_lanza), 0);
     ASSERT_EQ(backend.children.size(), 2u);
     EXPECT_EQ(backend.children[0].path, program("qu_seman"));
     EXPECT_EQ(backend.children[0].directory, run.folder.path());
@@ -125,7 +129,7 @@ TEST_F(LauncherRun, AllSevenPresentInTableOrderWhateverTheirCase) {
     expect_menu();
     backend.type("9");
 
-    EXPECT_EQ(run.run(run_launcher), 0);
+    EXPECT_EQ(run.run(run_qu_lanza), 0);
     ASSERT_EQ(backend.children.size(), 2u);
     EXPECT_EQ(backend.children[0].path, program("qu_palab"));
     EXPECT_EQ(backend.children[1].path, program("QU_GENER"));
@@ -144,7 +148,7 @@ TEST_F(LauncherRun, TheDrillsAreThoseBesideTheLauncher) {
         EXPECT_EQ(row(s, 10, 25, 79), item(2, "Change screen colors"));
     });
     backend.type("\r3");
-    EXPECT_EQ(run.run(run_launcher), 0);
+    EXPECT_EQ(run.run(run_qu_lanza), 0);
     ASSERT_EQ(backend.children.size(), 1u);
     EXPECT_EQ(backend.children[0].path, programs.path() + "/qu_calen");
     EXPECT_EQ(backend.children[0].directory, run.folder.path());
@@ -167,7 +171,7 @@ TEST_F(LauncherRun, ADrillRemovedAfterTheStartIsNotAvailable) {
         EXPECT_EQ(row(s, 18, 3, 77), "");
     });
     backend.type("q");
-    EXPECT_EQ(run.run(run_launcher), 0);
+    EXPECT_EQ(run.run(run_qu_lanza), 0);
     EXPECT_EQ(backend.children.size(), 1u);  // still the menu's entry: the list is read once
 }
 
@@ -184,7 +188,7 @@ TEST_F(LauncherRun, OtherStartErrorsShowTheirNumberAlone) {
             EXPECT_EQ(row(s, 20, 3, 77), centred("PRESS RETURN ")) << error;
         });
         again.backend.type("\r\\");
-        EXPECT_EQ(again.run(run_launcher), 0);
+        EXPECT_EQ(again.run(run_qu_lanza), 0);
     }
 }
 
@@ -197,7 +201,7 @@ TEST_F(LauncherRun, ADrillThatCrashesOrFailsBringsTheMenuBack) {
     backend.type("1");
     expect_menu();
     backend.type("Q");
-    EXPECT_EQ(run.run(run_launcher), 0);
+    EXPECT_EQ(run.run(run_qu_lanza), 0);
     EXPECT_EQ(backend.children.size(), 1u);
 }
 
@@ -205,7 +209,7 @@ TEST_F(LauncherRun, NoDrillPresentEndsWithTheMessageAndNoCredits) {
     present({"qu_lanza", "QU_SEMAN.EXE", "qu_seman.dat"});  // none of them a drill's program file
     ProgramEnd end{-1, {}};
     try {
-        run_launcher(run.platform);
+        run_qu_lanza(run.platform);
     } catch (const ProgramEnd& e) {
         end = e;
     }
@@ -238,7 +242,7 @@ TEST_F(LauncherRun, ChosenColoursReachTheMenuAndTheDrillsAndTheStartColoursComeB
     backend.check([this, &quit_at](const TextScreen&) { quit_at = backend.elapsed(); });
     backend.type("q");
 
-    EXPECT_EQ(run.run(run_launcher), 0);
+    EXPECT_EQ(run.run(run_qu_lanza), 0);
     ASSERT_EQ(backend.children.size(), 1u);
     EXPECT_EQ(backend.children[0].attribute, 0x12);
     EXPECT_GE(backend.elapsed() - quit_at, 250);  // the credits
@@ -253,7 +257,7 @@ TEST_F(LauncherRun, EveryQuitKeyShowsTheCredits) {
         again.folder.write_file("qu_seman", "");
         again.folder.write_file("qu_calen", "");
         again.backend.type(key);
-        EXPECT_EQ(again.run(run_launcher), 0) << key;
+        EXPECT_EQ(again.run(run_qu_lanza), 0) << key;
         EXPECT_TRUE(again.backend.children.empty()) << key;
         EXPECT_GE(again.backend.elapsed(), 250) << key;
     }

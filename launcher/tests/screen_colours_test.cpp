@@ -1,4 +1,7 @@
 // The colour dialog: its two menus, the pairs it refuses and its defaults.
+#include <cstdint>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "launcher/screen_colours.h"
@@ -24,6 +27,20 @@ TEST(ChangeColours, LetterMenuHasNoDefaultMark) {
     });
     run.backend.type("\r\r");
     run.call(change_colours);
+}
+
+// A terminal without colours: one line says so, and the colours stay as they were.
+TEST(ChangeColours, ATerminalWithoutColoursIsToldSo) {
+    VirtualRun run;
+    run.backend.colours_shown = false;
+    run.platform.screen.set_attribute(0x07);
+    run.backend.check([](const TextScreen& s) {
+        EXPECT_EQ(row(s, 17, 1, 80), "║               This terminal shows no colours.  PRESS RETURN                  ║");
+        EXPECT_EQ(row(s, 5, 25, 79), "");
+    });
+    run.backend.type("\r");
+    run.call(change_colours);
+    EXPECT_EQ(run.platform.screen.attribute(), 0x07);
 }
 
 TEST(ChangeColours, BackgroundMenuRefusesTheLettersOwnColourAndMarksItsDefault) {

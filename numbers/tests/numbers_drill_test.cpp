@@ -1,7 +1,13 @@
 #include "numbers/numbers_drill.h"
+#include "numbers/number_questions.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -139,7 +145,7 @@ TEST_F(NumbersDrillRun, LargestNumberTenKeepsEveryNumberWithinTenOnTheScaleOfTen
     choose_largest_number("10");
     start_test();
     answer_questions(40);
-    EXPECT_EQ(run.run(run_numbers_drill), 0);
+    EXPECT_EQ(run.run(run_qu_numer), 0);
     ASSERT_EQ(asked.size(), 40u);
     int arithmetic = 0;
     for (const auto& q : asked) {
@@ -155,7 +161,7 @@ TEST_F(NumbersDrillRun, LargestNumberZeroAsksOnlyAboutCeroAndNeverTheSameKindTwi
     choose_largest_number("0");
     start_test();
     answer_questions(24);
-    EXPECT_EQ(run.run(run_numbers_drill), 0);
+    EXPECT_EQ(run.run(run_qu_numer), 0);
     ASSERT_EQ(asked.size(), 24u);
     std::set<QuestionKind> kinds;
     for (std::size_t i = 0; i < asked.size(); ++i) {
@@ -175,7 +181,7 @@ TEST_F(NumbersDrillRun, LargestNumberZeroAsksOnlyAboutCeroAndNeverTheSameKindTwi
 TEST_F(NumbersDrillRun, AtNinetyNineSubtractionsShowTheLargerNumberFirst) {
     start_test();
     answer_questions(60);
-    EXPECT_EQ(run.run(run_numbers_drill), 0);
+    EXPECT_EQ(run.run(run_qu_numer), 0);
     ASSERT_EQ(asked.size(), 60u);
     int subtractions = 0, beyond_ten = 0;
     for (const auto& q : asked) {
@@ -209,7 +215,7 @@ TEST_F(NumbersDrillRun, WrongAnswerGetsASecondOfNoThenTheSameQuestionAndRecall) 
             answer_questions(1);
         });
     });
-    EXPECT_EQ(run.run(run_numbers_drill), 0);
+    EXPECT_EQ(run.run(run_qu_numer), 0);
     ASSERT_EQ(asked.size(), 1u);  // the question after the corrected one
 }
 
@@ -236,7 +242,7 @@ TEST_F(NumbersDrillRun, MenuShowsTheLargestNumberAndTheDialogTakesWholeNumbersUp
     run.backend.type("3").type("  +5\r").check(menu_shows("  5"));  // blanks and a sign
     run.backend.type("3").check(dialog_shows("  5")).type("0\r").check(menu_shows("  0"));
     run.backend.type("x").check(menu_shows("  0")).type("q");
-    EXPECT_EQ(run.run(run_numbers_drill), 0);
+    EXPECT_EQ(run.run(run_qu_numer), 0);
 }
 
 TEST_F(NumbersDrillRun, ModesAndStartColoursAcrossMenuInstructionsTestAndEnd) {
@@ -270,7 +276,7 @@ TEST_F(NumbersDrillRun, ModesAndStartColoursAcrossMenuInstructionsTestAndEnd) {
         EXPECT_EQ(s.attribute(), yellow_on_blue);
     });
     run.backend.type("q\r").check(menu_in_mode_7).type("\\");
-    EXPECT_EQ(run.run(run_numbers_drill), 0);
+    EXPECT_EQ(run.run(run_qu_numer), 0);
     EXPECT_EQ(run.platform.screen.mode(), 7);
     EXPECT_EQ(run.platform.screen.attribute(), yellow_on_blue);
     for (int r = 1; r <= 25; ++r) EXPECT_ROW(run.platform.screen, r, "");

@@ -3,25 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/colour_choices.h"
 #include "platform/text_screen.h"
 
 namespace qu {
-namespace {
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::optional<std::uint8_t> parse_start_colours(const char* text) {
-    if (!text || !text[0] || !text[1] || text[2]) return std::nullopt;
-    int high = hex_digit(text[0]), low = hex_digit(text[1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    return static_cast<std::uint8_t>((high * 16 + low) & 0x7F);
+    if (!text) return std::nullopt;
+    // Exactly what the launcher writes: an attribute it could be in, as start_colours_text
+    // spells it. Same-colour letters and background would leave a blank screen.
+    for (int attribute = 0; attribute < 128; ++attribute) {
+        const auto candidate = static_cast<std::uint8_t>(attribute);
+        if (is_offered_attribute(candidate) && start_colours_text(candidate) == text) return candidate;
+    }
+    return std::nullopt;
 }
 
 std::uint8_t start_colours_from_environment() {

@@ -10,7 +10,8 @@ namespace qu {
 
 constexpr const char* start_colours_variable = "QUINTARO_COLOURS";
 
-// Two hex digits, the blink bit ignored; anything else is refused.
+// The attribute the launcher wrote as two capital hex digits, when it is one a program
+// may start in (is_offered_attribute); anything else is refused.
 std::optional<std::uint8_t> parse_start_colours(const char* text);
 std::uint8_t start_colours_from_environment();
 std::string start_colours_text(std::uint8_t attribute);

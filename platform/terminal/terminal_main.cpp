@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
+#include "platform/start_folder.h"
 #include "platform/terminal/program_folder.h"
 #include "platform/terminal/start_colours.h"
 #include "platform/terminal/terminal_backend.h"
@@ -11,6 +11,12 @@
 namespace qu {
 
 int run_on_terminal(const std::function<void(Platform&)>& program) {
+    // Before the terminal is taken: a program that cannot begin leaves it as it was.
+    const StartFolder start = find_start_folder();
+    if (!start.path) {
+        std::fprintf(stderr, "%s\n", start.problem.c_str());
+        return 1;
+    }
     std::unique_ptr<TerminalBackend> backend;
     try {
         backend = std::make_unique<TerminalBackend>();
@@ -18,9 +24,7 @@ int run_on_terminal(const std::function<void(Platform&)>& program) {
         std::fprintf(stderr, "%s\n", e.message.c_str());
         return e.exit_code;
     }
-    char folder[4096];
-    std::string directory = ::getcwd(folder, sizeof folder) ? folder : ".";
-    Platform platform(*backend, directory, start_colours_from_environment());
+    Platform platform(*backend, *start.path, start_colours_from_environment());
     if (auto programs = running_program_folder()) platform.files.set_programs_folder(*programs);
     return run_program(platform, program);
 }

@@ -7,19 +7,20 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/utf8.h"
+
 namespace qu {
 
 class Utf8Decoder {
 public:
     // The character that `byte` completes, if any.
     std::optional<char32_t> feed(std::uint8_t byte);
-    // Forgets a sequence begun (when something other than a byte arrives).
-    void reset() { needed_ = 0; }
 
 private:
+    Utf8Lead lead_;
     char32_t code_ = 0;
-    int needed_ = 0;       // continuation bytes still to come
-    char32_t minimum_ = 0;  // smallest code the sequence may encode (no overlong forms)
+    int seen_ = 0;    // continuation bytes taken so far
+    int needed_ = 0;  // continuation bytes still to come
 };
 
 }  // namespace qu

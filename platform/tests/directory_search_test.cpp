@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
 #include "testing/program_run.h"
 
 namespace qu {
@@ -45,13 +48,14 @@ TEST(DirectorySearch, OrderFollowsNativeNamesAndDotEntriesNeverShow) {
     EXPECT_EQ(names(run.platform.files.search("missing\\*")), "");
 }
 
-TEST(DirectorySearch, UtfEightNamesBecomeCodePage437OrAreLeftOut) {
+TEST(DirectorySearch, NamesBecomeCodePage437OrAreLeftOutWhenNoDosNameReachesThem) {
     VirtualRun run;
     run.folder.write_file("voca\xC3\xB1o.dat", "");    // vocaño: ñ has a code and a capital
     run.folder.write_file("VOC\xC3\xA1.DAT", "");      // VOCá: á has no capital of its own
     run.folder.write_file("VOC\xE6\x97\xA5.DAT", "");  // a character without a code
     run.folder.write_file("VOC\xE1.DAT", "");          // Latin-1, not UTF-8
     run.folder.write_file("VOC\x01.DAT", "");          // a control code
+    run.folder.write_file("VOC\\1.DAT", "");          // "\" separates DOS path components
     EXPECT_EQ(names(run.platform.files.search("VOC*.DAT")), "VOC\xA0.DAT VOCA\xA5O.DAT");
     // The code page 437 name leads back to the native file.
     EXPECT_EQ(run.platform.files.resolve("VOCA\xA5O.DAT"), run.folder.path() + "/voca\xC3\xB1o.dat");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include <optional>
+#include <string>
+
+#include "platform/file_system.h"
 #include "testing/program_run.h"
 
 namespace qu {

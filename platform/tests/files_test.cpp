@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/files.h"
+#include "platform/text_encoding.h"
 #include "testing/program_run.h"
+#include "testing/skip.h"
 
 namespace qu {
 namespace {
@@ -90,6 +94,53 @@ TEST(TextFile, Utf8FilesAreReadAsCodePage437WithAnyLineEnd) {
         EXPECT_EQ(file->read_line(), "fin");
         EXPECT_TRUE(file->at_end());
     }
+}
+
+// The readers name the place of what they read by the file's line number, which every
+// line end counts once, and the length a line had before its cut.
+TEST(TextFile, CountsLinesOfEveryLineEndAndKeepsTheLengthBeforeTheCut) {
+    VirtualRun run;
+    run.folder.write_file("L.DAT", "a\r\nb\nc\rd\r\n" + std::string(300, 'x') + "\r\ne");
+    auto file = TextFile::open(run.platform, "L.DAT");
+    ASSERT_TRUE(file);
+    for (int line = 1; line <= 4; ++line) {
+        EXPECT_EQ(file->line_number(), line);
+        file->read_line();
+    }
+    EXPECT_EQ(file->read_line(), std::string(255, 'x'));
+    EXPECT_EQ(file->last_line_length(), 300u);
+    EXPECT_EQ(file->read_char(), 'e');
+    EXPECT_EQ(file->line_number(), 6);
+}
+
+// The file is read a chunk at a time: a letter whose bytes the end of a chunk parts reads
+// whole, and the encoding the first chunk shows holds for the whole file.
+TEST(TextFile, ReadsChunkByChunkWithLettersAcrossTheirEdge) {
+    VirtualRun run;
+    std::string text = "ma\xC3\xB1" "ana\r\n";
+    while (text.size() + 102 < text_chunk_size - 1) text += std::string(100, 'x') + "\r\n";
+    text += std::string(text_chunk_size - 3 - text.size(), 'x') + "\r\n";
+    text += "\xC3\xB1" "y\r\nlast";  // the ñ begins on the chunk's last byte
+    run.folder.write_file("C.DAT", text);
+    auto file = TextFile::open(run.platform, "C.DAT");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->read_line(), "ma\xA4" "ana");
+    int lines = 1;
+    std::string line = "x";
+    for (; line.starts_with('x'); ++lines) line = file->read_line().value_or("");
+    EXPECT_EQ(line, "\xA4y");
+    EXPECT_EQ(file->read_line(), "last");
+    EXPECT_EQ(file->line_number(), lines + 1);
+}
+
+// A file the program cannot read is passed over like one it cannot open.
+TEST(TextFile, AFileWhoseFirstReadFailsReadsAsEmpty) {
+    // Reading this file fails with an input/output error on Linux.
+    VirtualRun run;
+    auto file = TextFile::open(run.platform, "/proc/self/mem");
+    if (!file) QU_SKIP_UNLESS_CI("no file here whose reading fails");
+    EXPECT_TRUE(file->at_end());
+    EXPECT_EQ(file->read_line(), std::nullopt);
 }
 
 }  // namespace

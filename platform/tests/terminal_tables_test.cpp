@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <curses.h>
 
 #include "platform/cp437.h"
@@ -70,10 +75,6 @@ TEST(Utf8Decoder, ValidCharactersAndStrayBytes) {
             if (auto ch = decoder.feed(static_cast<std::uint8_t>(b))) got += *ch;
         EXPECT_EQ(got, c.characters) << ::testing::PrintToString(c.bytes);
     }
-    Utf8Decoder decoder;
-    decoder.feed(0xC3);
-    decoder.reset();  // a function key came between the bytes
-    EXPECT_EQ(decoder.feed(0xA1), std::nullopt);
 }
 
 TEST(Colours, AttributeBytesOnTerminalColours) {
@@ -100,14 +101,16 @@ TEST(Colours, AttributeBytesOnTerminalColours) {
     }
 }
 
-TEST(StartColours, TwoHexDigitsWithoutTheBlinkBit) {
-    EXPECT_EQ(parse_start_colours("1E"), 0x1E);
-    EXPECT_EQ(parse_start_colours("9e"), 0x1E);
-    EXPECT_EQ(parse_start_colours("07"), 0x07);
-    for (const char* bad : {"", "7", "107", "xz", "1G", " 1"})
-        EXPECT_EQ(parse_start_colours(bad), std::nullopt) << bad;
+TEST(StartColours, OnlyWhatTheLauncherCouldHaveWritten) {
+    // The terminal's own colours and the twelve pairs of the colour dialog.
+    for (const char* offered : {"07", "10", "20", "70", "01", "21", "71", "02", "12", "72", "0F", "1F", "2F"}) {
+        auto parsed = parse_start_colours(offered);
+        ASSERT_TRUE(parsed) << offered;
+        EXPECT_EQ(start_colours_text(*parsed), offered);
+    }
+    for (const char* refused : {"00", "11", "22", "7F", "77", "1E", "87", "9F", "0f", "7", "107", "", " 7", "xz"})
+        EXPECT_EQ(parse_start_colours(refused), std::nullopt) << refused;
     EXPECT_EQ(parse_start_colours(nullptr), std::nullopt);
-    EXPECT_EQ(start_colours_text(0x1E), "1E");
 }
 
 TEST(CodePage437, BoxLettersAndRoundTrip) {

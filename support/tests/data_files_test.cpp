@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "support/data_files.h"
 #include "testing/program_run.h"
@@ -67,6 +69,26 @@ TEST(ConfigFile, ReadsTheFirst99NonEmptyLines) {
     EXPECT_EQ(list.at(99).title, "99");
 }
 
+// What a checker sees of the reading: each line with an entry, its place and what became
+// of it, and where the drills stop reading.
+TEST(ConfigFile, ReportsEachLineItReadAndWhereItStopped) {
+    VirtualRun run;
+    run.folder.write_file("QCJ01.DAT", "");
+    std::string lines = "QCJ01.DAT,One\r\n\r\nMISSING.DAT,Gone\r\n";
+    for (int i = 3; i <= 99; ++i) lines += "QCJ01.DAT," + std::to_string(i) + "\r\n";
+    run.folder.write_file("Qu_Conju.CFG", lines + "\r\nQCJ01.DAT,beyond\r\n");
+    DataFileList list;
+    ConfigRead read;
+    ASSERT_EQ(read_config_file(run.platform, "Qu_Conju.CFG", list, &read), 98);
+    ASSERT_EQ(read.lines.size(), 99u);
+    EXPECT_EQ(read.lines[0].line, 1);
+    EXPECT_EQ(read.lines[0].outcome, ConfigLineRead::Outcome::listed);
+    EXPECT_EQ(read.lines[1].line, 3);
+    EXPECT_EQ(read.lines[1].entry.name, "MISSING.DAT");
+    EXPECT_EQ(read.lines[1].outcome, ConfigLineRead::Outcome::missing);
+    EXPECT_EQ(read.ignored_from, 102);
+}
+
 TEST(ConfigFile, EntriesAreChargedToTheMemoryBudget) {
     VirtualRun run;
     run.folder.write_file("QCJ01.DAT", "");
@@ -94,6 +116,42 @@ TEST(ConfigFile, AbsentOrUnopenableCountsAsNone) {
     run.folder.make_folder("QU_CONJU.CFG");
     EXPECT_EQ(read_config_file(run.platform, "Qu_Conju.CFG", list), 0);
     EXPECT_EQ(list.count(), 0);
+}
+
+// A configuration file lists the files of its own folder and those below it; an entry
+// that leads anywhere else is dropped as if its file were missing.
+TEST(ConfigFile, EntriesLeadingOutOfItsFolderAreDropped) {
+    VirtualRun run;
+    run.folder.write_file("QCJ01.DAT", "");
+    for (const char* folder : {"SUB", "SUB/UNIT1", "SUB/~"}) run.folder.make_folder(folder);
+    run.folder.write_file("SUB/QCJ05.DAT", "");
+    run.folder.write_file("SUB/UNIT1/VOC01.DAT", "");
+    run.folder.write_file("SUB/~/QCJ06.DAT", "");
+    ASSERT_TRUE(run.platform.files.change_directory("SUB"));
+    std::string dos_folder = run.folder.path();
+    std::replace(dos_folder.begin(), dos_folder.end(), '/', '\\');
+    const std::string kept = "QCJ05.DAT UNIT1\\VOC01.DAT unit1/voc01.dat";
+    const std::string config = "QCJ05.DAT\r\nUNIT1\\VOC01.DAT\r\nunit1/voc01.dat\r\n"
+                               "..\\QCJ01.DAT\r\nUNIT1\\..\\QCJ05.DAT\r\nUNIT1/../../QCJ01.DAT\r\n"
+                               "C:" + dos_folder + "\\QCJ01.DAT\r\nc:QCJ05.DAT\r\n" +
+                               dos_folder + "\\SUB\\QCJ05.DAT\r\n" + run.folder.path() + "/QCJ01.DAT\r\n"
+                               "~\\QCJ06.DAT\r\n";
+    run.folder.write_file("SUB/Qu_Conju.CFG", config);
+    DataFileList list;
+    read_config_file(run.platform, "Qu_Conju.CFG", list);
+    EXPECT_EQ(names(list), kept);
+
+    struct Case {
+        std::string name;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"QCJ01.DAT", false}, {"UNIT1\\VOC01.DAT", false}, {"A.B\\..C", false}, {"~QCJ.DAT", false},
+        {"1:X", false},       {"..", true},                  {"A\\..", true},     {"C:", true},
+        {"z:X", true},        {"\\X", true},                 {"/X", true},         {"~", true},
+        {"~/X", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(entry_leaving_folder(c.name).has_value(), c.leaves) << c.name;
 }
 
 TEST(DataFileListing, TakesRegularFilesWithThePrefixAndTheDatExtension) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "testing/program_run.h"
@@ -14,7 +17,7 @@ using namespace std::string_literals;
 using testing::row;
 using testing::VirtualRun;
 
-const VerbQuestion haber_yo{"haber", 2, 0, "hab\xA1" "a", QuestionState::pending};
+const VerbQuestion haber_yo{"haber", 2, 0, "hab\xA1" "a", ItemStatus::pending};
 
 TEST(AskVerbForm, ShowsTheQuestionAndTurnsAccentMarksIntoLettersAsTheyAreTyped) {
     VirtualRun run;
@@ -66,7 +69,7 @@ TEST(AskVerbForm, ShowsElWithItsApostrophe) {
         EXPECT_EQ(row(s, 10, 2, 79), std::string(31, ' ') + "E'l");
     });
     run.backend.type("\r");
-    run.call([&](Platform& p) { ask_verb_form(p, {"ser", 0, 2, "es", QuestionState::pending}); });
+    run.call([&](Platform& p) { ask_verb_form(p, {"ser", 0, 2, "es", ItemStatus::pending}); });
 }
 
 // Three questions, answered in the order they come: the first right, the second wrong
@@ -75,9 +78,9 @@ TEST(VerbFormQuiz, CountsRightAndWrongAnswersAndStopsAtQ) {
     VirtualRun run;
     Random random{3};
     QuestionTable table = {
-        {"ser", 0, 0, "soy", QuestionState::pending},
-        {"estar", 0, 0, "estoy", QuestionState::pending},
-        {"ir", 0, 0, "voy", QuestionState::pending},
+        {"ser", 0, 0, "soy", ItemStatus::pending},
+        {"estar", 0, 0, "estoy", ItemStatus::pending},
+        {"ir", 0, 0, "voy", ItemStatus::pending},
     };
     std::vector<std::string> asked;
     const std::vector<std::function<std::string(const VerbQuestion&)>> answers = {
@@ -112,19 +115,19 @@ TEST(VerbFormQuiz, CountsRightAndWrongAnswersAndStopsAtQ) {
     run.call([&](Platform& p) { verb_form_quiz(p, random, table); });
 
     ASSERT_EQ(asked.size(), 3u);
-    std::map<std::string, QuestionState> states;
+    std::map<std::string, ItemStatus> states;
     for (const auto& q : table) states[q.infinitive] = q.state;
-    EXPECT_EQ(states[asked[0]], QuestionState::right);
-    EXPECT_EQ(states[asked[1]], QuestionState::wrong);
-    EXPECT_EQ(states[asked[2]], QuestionState::pending);
+    EXPECT_EQ(states[asked[0]], ItemStatus::right);
+    EXPECT_EQ(states[asked[1]], ItemStatus::wrong);
+    EXPECT_EQ(states[asked[2]], ItemStatus::pending);
     EXPECT_EQ(row(run.platform.screen, 15), "") << "the screen is cleared at the end";
 }
 
 TEST(VerbFormQuiz, ShowsPraiseOrTheRightFormAndRingsAfterTheLastQuestion) {
     VirtualRun run;
     Random random{1};
-    QuestionTable table = {{"ser", 0, 0, "soy", QuestionState::right},
-                           {"estar", 0, 0, "estoy", QuestionState::pending}};
+    QuestionTable table = {{"ser", 0, 0, "soy", ItemStatus::right},
+                           {"estar", 0, 0, "estoy", ItemStatus::pending}};
     run.backend.type("estoy \r").check([](const TextScreen& s) {
         EXPECT_EQ(row(s, 17, 2, 79), std::string(25, ' ') + " No. Correct answer: estoy");
         EXPECT_EQ(row(s, 15, 2, 79), "     Left:   0                 Right:   0                 Wrong:   1");
@@ -133,17 +136,17 @@ TEST(VerbFormQuiz, ShowsPraiseOrTheRightFormAndRingsAfterTheLastQuestion) {
     });
     run.backend.type("x\r");  // typed before Return and echoed
     run.call([&](Platform& p) { verb_form_quiz(p, random, table); });
-    EXPECT_EQ(table[1].state, QuestionState::wrong);
-    EXPECT_EQ(table[0].state, QuestionState::right) << "answered questions are not asked again";
+    EXPECT_EQ(table[1].state, ItemStatus::wrong);
+    EXPECT_EQ(table[0].state, ItemStatus::right) << "answered questions are not asked again";
 
     VirtualRun praised;
-    table[1].state = QuestionState::pending;
+    table[1].state = ItemStatus::pending;
     praised.backend.type("estoy\r").check([](const TextScreen& s) {
         EXPECT_EQ(row(s, 17, 2, 79), std::string(33, ' ') + "¡Muy Bien!");
     });
     praised.backend.type("\r");
     praised.call([&](Platform& p) { verb_form_quiz(p, random, table); });
-    EXPECT_EQ(table[1].state, QuestionState::right);
+    EXPECT_EQ(table[1].state, ItemStatus::right);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
 #include "verb_fixtures.h"
-#include "verbs/verb_names.h"
+#include "formats/verb_names.h"
 
 namespace qu {
 namespace {
@@ -42,18 +45,18 @@ struct TenseQuizRun {
         ADD_FAILURE() << "no question on the screen\n" << screen_dump(s);
         return table.front();
     }
-    QuestionState state_of(const std::string& form) const {
+    ItemStatus state_of(const std::string& form) const {
         for (const auto& q : table)
             if (q.form == form) return q.state;
-        return QuestionState::pending;
+        return ItemStatus::pending;
     }
 };
 
 TEST(TenseQuiz, RightWrongAndLateAnswersEachPauseThroughTheirKey) {
     TenseQuizRun t;
-    t.table = {{"hablar", 1, 0, "habl\x82", QuestionState::pending},
-               {"hablar", 2, 0, "hablaba", QuestionState::pending},
-               {"hablar", 3, 0, "hablar\x82", QuestionState::pending}};
+    t.table = {{"hablar", 1, 0, "habl\x82", ItemStatus::pending},
+               {"hablar", 2, 0, "hablaba", ItemStatus::pending},
+               {"hablar", 3, 0, "hablar\x82", ItemStatus::pending}};
     std::vector<std::string> asked;
     t.run.backend.check([](const TextScreen& s) {
         EXPECT_EQ(framed_text(s, 3), "Possible responses (q to quit):");
@@ -106,18 +109,18 @@ TEST(TenseQuiz, RightWrongAndLateAnswersEachPauseThroughTheirKey) {
     });
     t.play();
     ASSERT_EQ(asked.size(), 3u);
-    EXPECT_EQ(t.state_of(asked[0]), QuestionState::right);
-    EXPECT_EQ(t.state_of(asked[1]), QuestionState::wrong);
-    EXPECT_EQ(t.state_of(asked[2]), QuestionState::wrong);
+    EXPECT_EQ(t.state_of(asked[0]), ItemStatus::right);
+    EXPECT_EQ(t.state_of(asked[1]), ItemStatus::wrong);
+    EXPECT_EQ(t.state_of(asked[2]), ItemStatus::wrong);
     EXPECT_EQ(t.run.platform.screen.bells_rung(), 1) << "the bell at the end of the pass";
     EXPECT_EQ(framed_text(t.run.platform.screen, 23), "") << "the screen is cleared";
 }
 
 TEST(TenseQuiz, NoKeyInTimeIsWrongAndKeysTypedAheadNeverAnswerTheNextQuestion) {
     TenseQuizRun t;
-    t.table = {{"hablar", 0, 0, "hablo", QuestionState::pending},
-               {"comer", 0, 0, "como", QuestionState::pending},
-               {"vivir", 0, 0, "vivo", QuestionState::pending}};
+    t.table = {{"hablar", 0, 0, "hablo", ItemStatus::pending},
+               {"comer", 0, 0, "como", ItemStatus::pending},
+               {"vivir", 0, 0, "vivo", ItemStatus::pending}};
     t.run.backend.type("g");
     // The first question: the space answers it and pauses; the Down arrow resumes and
     // leaves its scan code, and a 7 (right for every question here) comes in the half
@@ -131,7 +134,7 @@ TEST(TenseQuiz, NoKeyInTimeIsWrongAndKeysTypedAheadNeverAnswerTheNextQuestion) {
     });
     // Then nothing more: both other questions time out.
     t.play(200);
-    for (const auto& q : t.table) EXPECT_EQ(q.state, QuestionState::wrong) << q.form;
+    for (const auto& q : t.table) EXPECT_EQ(q.state, ItemStatus::wrong) << q.form;
     EXPECT_GE(t.run.backend.elapsed(), 100 + 50 + 2 * (200 + 100) + 200);
     EXPECT_EQ(t.run.platform.screen.bells_rung(), 1);
 }
@@ -139,10 +142,10 @@ TEST(TenseQuiz, NoKeyInTimeIsWrongAndKeysTypedAheadNeverAnswerTheNextQuestion) {
 TEST(TenseQuiz, QuitLeavesTheQuestionPendingWithoutTheBell) {
     for (const char* quit : {"q", "Q", "\\"}) {
         TenseQuizRun t;
-        t.table = {{"hablar", 0, 0, "hablo", QuestionState::right}, {"comer", 0, 0, "como", QuestionState::pending}};
+        t.table = {{"hablar", 0, 0, "hablo", ItemStatus::right}, {"comer", 0, 0, "como", ItemStatus::pending}};
         t.run.backend.type("g").type(quit);
         t.play();
-        EXPECT_EQ(t.table[1].state, QuestionState::pending) << quit;
+        EXPECT_EQ(t.table[1].state, ItemStatus::pending) << quit;
         EXPECT_EQ(t.run.platform.screen.bells_rung(), 0) << quit;
         EXPECT_LT(t.run.backend.elapsed(), 100) << quit;
         EXPECT_EQ(framed_text(t.run.platform.screen, 10), "") << quit;

@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "platform/screen_text.h"
 #include "testing/program_run.h"
 #include "testing/text.h"
 #include "verb_fixtures.h"
 #include "verbs/tense_quiz.h"
-#include "verbs/verb_names.h"
+#include "formats/verb_names.h"
 
 namespace qu {
 namespace {
@@ -125,6 +131,59 @@ protected:
 
 std::string right_form(int, const Asked& a) { return a.expected(); }
 
+// The instructions pages: the rows that place each paragraph, QU_CONJU's line on the
+// pronoun of reflexive verbs in the row before its last paragraph, and the Return wait on
+// the last row of each page.
+TEST(VerbInstructions, PlaceTheirParagraphsAndWaitForReturnOnTheirLastRow) {
+    const std::string indent(7, ' ');
+    const std::string prompt = std::string(19, ' ') + "PRESS RETURN OR ENTER TO CONTINUE";
+    const struct {
+        void (*program)(Platform&);
+        std::string title;
+        std::string quit;
+        std::vector<std::pair<int, std::string>> rows;
+        int input_row;
+    } pages[] = {
+        {run_qu_conju,
+         "SPANISH VERBS",
+         "7",
+         {{3, indent + "This program drills the forms of Spanish verbs."},
+          {9, indent + "The verbs come in four levels of difficulty:"},
+          {15, indent + "Type your answers in lower case, with ' after a vowel for its accent:"},
+          {17, indent + "with Return or Enter."},
+          {18, indent + "Reflexive verbs are answered with their pronoun: me levanto."},
+          {19, indent + "Wrong answers are kept, and you may do them again after the test."},
+          {20, indent + "You may quit almost any time by typing q or \\."},
+          {21, ""},
+          {22, prompt},
+          {23, ""}},
+         24},
+        {run_qu_tiemp,
+         "SPANISH VERB TENSES",
+         "8",
+         {{3, indent + "This program drills the tenses of Spanish verbs."},
+          {11, indent + "The verbs come in four levels of difficulty:"},
+          {17, indent + "To avoid confusion, the first person plural forms of the present"},
+          {21, indent + "Wrong answers are kept, and you may do them again after the test."},
+          {23, ""},
+          {24, prompt}},
+         25},
+    };
+    for (const auto& page : pages) {
+        VirtualRun run;
+        run.folder.write_file("QCJ01.DAT", testing::verb_block("ganar", 1));
+        run.backend.type("1").check([&page](const TextScreen& s) {
+            EXPECT_TRUE(shows(s, 1, page.title)) << row(s, 1);
+            for (const auto& [number, text] : page.rows) EXPECT_ROW(s, number, text) << page.title;
+            EXPECT_EQ(s.cursor_row(), page.input_row) << page.title;
+            EXPECT_EQ(s.cursor_column(), 36) << page.title;
+        });
+        run.backend.type("\r").check([&page](const TextScreen& s) { EXPECT_EQ(framed_text(s, 2), page.title); });
+        run.backend.type(page.quit);
+        EXPECT_EQ(run.run(page.program), 0) << page.title;
+    }
+}
+
 TEST_F(VerbDrillRun, ConjuPassWithRightAndWrongAnswersAQuitAndTheReview) {
     run.folder.write_file("QCJ01.DAT", testing::verb_block("ganar", 1));
     run.backend.type("3").type("1\r");  // presente only: six questions
@@ -147,7 +206,7 @@ TEST_F(VerbDrillRun, ConjuPassWithRightAndWrongAnswersAQuitAndTheReview) {
             });
         });
     });
-    EXPECT_EQ(run.run(run_conjugar), 0);
+    EXPECT_EQ(run.run(run_qu_conju), 0);
     ASSERT_EQ(asked.size(), 9u);
     std::set<int> persons;
     for (const auto& a : asked) {
@@ -190,7 +249,7 @@ TEST_F(VerbDrillRun, TiempPassDeclinedReviewAndNoCreditsBesideTheLauncher) {
         expect_menu("SPANISH VERB TENSES");
         run.backend.type("8");
     });
-    EXPECT_EQ(run.run(run_tiempos), 0);
+    EXPECT_EQ(run.run(run_qu_tiemp), 0);
     ASSERT_EQ(asked.size(), 11u);
     for (const auto& a : asked) EXPECT_FALSE(a.person == 3 && a.tense == 0) << "no nosotros of presente";
     const Centis at_end = run.backend.elapsed();
@@ -214,16 +273,16 @@ TEST_F(VerbDrillRun, TiempWithOneTenseMustChooseAgainAndCannotStartATest) {
     run.backend.type("\r");  // nor does Return
     expect_menu("SPANISH VERB TENSES");
     run.backend.type("q");
-    EXPECT_EQ(run.run(run_tiempos), 0);
+    EXPECT_EQ(run.run(run_qu_tiemp), 0);
 }
 
 TEST_F(VerbDrillRun, WithoutDataFilesTheDialogComesFirstAndQuittingItEndsTheProgram) {
     run.backend.check([](const TextScreen& s) {
         EXPECT_EQ(row(s, 3, 10, 79), "There are no data files here.  Do you want to:");
-        EXPECT_NE(row(s, 2).find("SPANISH"), 0u);
+        EXPECT_EQ(screen_dump(s).find("SPANISH"), std::string::npos) << "no menu before the dialog";
     });
     run.backend.type("2");
-    EXPECT_EQ(run.run(run_conjugar), 0);
+    EXPECT_EQ(run.run(run_qu_conju), 0);
     EXPECT_GE(run.backend.elapsed(), 250) << "the credits";
 }
 
@@ -239,7 +298,7 @@ TEST_F(VerbDrillRun, ALevelOfTwoAsksOnlyTheEasierVerbsTestAfterTest) {
         run.backend.type("2");
         answer_forms(3, two_right_then_quit, [this] { run.backend.type("7"); });
     });
-    EXPECT_EQ(run.run(run_conjugar), 0);
+    EXPECT_EQ(run.run(run_qu_conju), 0);
     ASSERT_EQ(asked.size(), 6u);
     for (const auto& infinitive : asked_infinitives()) EXPECT_EQ(infinitive.substr(0, 4), "easy") << infinitive;
 }
@@ -260,7 +319,7 @@ TEST_F(VerbDrillRun, AnotherDirectoryEmptiesThePoolSoTheNextTestAsksItsVerbs) {
         run.backend.type("2");
         answer_forms(2, one_right_then_quit, [this] { run.backend.type("7"); });
     });
-    EXPECT_EQ(run.run(run_conjugar), 0);
+    EXPECT_EQ(run.run(run_qu_conju), 0);
     ASSERT_EQ(asked.size(), 4u);
     EXPECT_EQ(asked[0].infinitive.substr(0, 5), "alpha");
     EXPECT_EQ(asked[2].infinitive.substr(0, 4), "beta");

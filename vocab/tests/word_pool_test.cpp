@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "testing/program_run.h"
 
@@ -54,11 +57,16 @@ TEST_F(PoolFixture, QuGenerKeepsOnlyNounsWithTheirArticle) {
     EXPECT_TRUE(spanish_in_table().contains(" la casa"));
 }
 
-TEST_F(PoolFixture, QuGenerStopsReadingAtFiveHundredWords) {
-    run.folder.write_file("VOCA.DAT", noun_lines(600));
-    DataFileEntry entry{"VOCA.DAT", "A"};
-    read_vocab_file(run.platform, pool, gener_reader, random, entry, table, word_table_capacity);
-    EXPECT_EQ(table.count + pool.count(), 500);
+// Reading stops when the pool is full, so a list of any size costs the same memory.
+TEST_F(PoolFixture, EachDrillStopsReadingWhenItsPoolIsFull) {
+    for (const auto& [options, limit] : {std::pair{gener_reader, 500}, std::pair{palab_reader, vocab_pool_limit}}) {
+        run.folder.write_file("VOCA.DAT", noun_lines(limit + 100));
+        DataFileEntry entry{"VOCA.DAT", "A"};
+        table.count = 0;
+        clear_word_pool(run.platform, pool);
+        read_vocab_file(run.platform, pool, options, random, entry, table, word_table_capacity);
+        EXPECT_EQ(table.count + pool.count(), limit);
+    }
 }
 
 TEST_F(PoolFixture, LeftoverWordsServeTheNextTestsUntilTheFileIsReadAgain) {

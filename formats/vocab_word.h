@@ -1,0 +1,44 @@
+// A pair of a vocabulary data file as the drills use it, and the table of one test's words
+// with the state of each position.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "support/item_status.h"
+
+namespace qu {
+
+// The class a pair's mark gives it: '-' noun, '/' adjective, '*' verb; no mark unmarked.
+enum class WordClass : std::uint8_t { noun = 0, adjective = 1, verb = 2, unmarked = 3 };
+
+struct VocabWord {
+    std::string english;  // as written in the file
+    std::string spanish;  // display form
+    WordClass word_class = WordClass::unmarked;
+    std::string title;  // the title of the data file the word came from
+};
+
+// A test asks at most this many words (the longest test length offered).
+constexpr int word_table_capacity = 100;
+
+// The words of one test; positions 1 to count are filled.
+struct WordTable {
+    std::array<VocabWord, word_table_capacity> words;
+    int count = 0;
+    VocabWord& at(int position) { return words[position - 1]; }
+    const VocabWord& at(int position) const { return words[position - 1]; }
+};
+
+// The state of each table position, kept beside the table; position 1 is the first.
+struct ItemStatuses {
+    std::array<ItemStatus, word_table_capacity> states{};
+    ItemStatus& at(int position) { return states[position - 1]; }
+    ItemStatus at(int position) const { return states[position - 1]; }
+    StatusAt positions() {
+        return [this](int position) -> ItemStatus& { return at(position); };
+    }
+};
+
+}  // namespace qu

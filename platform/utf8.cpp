@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/utf8.h"
+
+namespace qu {
+namespace {
+
+struct LeadRange {
+    std::uint8_t first, last;
+    Utf8Lead lead;
+};
+
+constexpr LeadRange lead_ranges[] = {
+    {0x00, 0x7F, {0, 0x7F, 0x80, 0xBF}},
+    {0xC2, 0xDF, {1, 0x1F, 0x80, 0xBF}},
+    {0xE0, 0xE0, {2, 0x0F, 0xA0, 0xBF}},  // below 0xA0 would be over-long
+    {0xE1, 0xEC, {2, 0x0F, 0x80, 0xBF}},
+    {0xED, 0xED, {2, 0x0F, 0x80, 0x9F}},  // above 0x9F would be a surrogate
+    {0xEE, 0xEF, {2, 0x0F, 0x80, 0xBF}},
+    {0xF0, 0xF0, {3, 0x07, 0x90, 0xBF}},  // below 0x90 would be over-long
+    {0xF1, 0xF3, {3, 0x07, 0x80, 0xBF}},
+    {0xF4, 0xF4, {3, 0x07, 0x80, 0x8F}},  // above 0x8F would pass U+10FFFF
+};
+
+}  // namespace
+
+std::optional<Utf8Lead> utf8_lead(std::uint8_t byte) {
+    for (const auto& range : lead_ranges)
+        if (byte >= range.first && byte <= range.last) return range.lead;
+    return std::nullopt;
+}
+
+}  // namespace qu

@@ -1,9 +1,0 @@
-#include "verbs/verb_entry.h"
-
-namespace qu {
-
-const std::string& verb_form(const VerbEntry& verb, int tense, int person) {
-    return verb.forms.at(static_cast<std::size_t>(tense)).at(static_cast<std::size_t>(person));
-}
-
-}  // namespace qu
