@@ -81,7 +81,7 @@ install: programs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 uninstall:
-	DESTDIR="$(DESTDIR)" cmake -P $(BUILD)/packaging/uninstall.cmake
+	DESTDIR="$(DESTDIR)" cmake -DPREFIX="$(PREFIX)" -P $(BUILD)/packaging/uninstall.cmake
 
 # The Debian package, built by dpkg-buildpackage from a copy of the tree in $(DEB_BUILD)
 # (where the .deb lands), then checked with lintian: any error or warning fails.

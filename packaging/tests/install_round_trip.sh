@@ -22,7 +22,7 @@ install)
     done
     ;;
 uninstall)
-    DESTDIR=$staging "$cmake" -P "$build/packaging/uninstall.cmake"
+    DESTDIR=$staging "$cmake" -DPREFIX=/usr -P "$build/packaging/uninstall.cmake"
     left=$(cd "$staging" && find . -mindepth 1 | sort)
     expected=$(printf '%s\n' ./usr ./usr/share ./usr/share/applications "./$before" "./$empty_before")
     if [ "$left" != "$expected" ]; then
