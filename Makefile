@@ -75,7 +75,7 @@ bench: programs
 
 # The programs in $(PREFIX)/lib/quintaro, the word lists in $(PREFIX)/share/quintaro, the
 # commands in $(PREFIX)/bin; DESTDIR=folder installs into a staging folder instead.
-# `make uninstall` with the same DESTDIR takes it all away again.
+# `make uninstall` with the same PREFIX and DESTDIR takes it all away again.
 install: programs
 	cmake --build $(BUILD) -j $(JOBS) --target quintaro_docs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
