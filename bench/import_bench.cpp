@@ -92,13 +92,15 @@ int main(int argc, char** argv) {
     write_anki_export(source, 30000);
     const Run import = measure({suite + "/qu_import", "--force", source, "-o", scratch + "/VOC01.DAT"});
 
-    // The quintaro command laid out as installed, the suite folder as its lib/quintaro, and
-    // a folder holding copies of the shipped lists for --lists.
+    // The quintaro command laid out as installed, the suite folder as its lib/quintaro and
+    // share/quintaro, and a folder holding copies of the shipped lists for --lists.
     fs::create_directories(scratch + "/prefix/bin");
     fs::create_directories(scratch + "/prefix/lib");
     fs::copy_file(QUINTARO_SOURCE_FOLDER "/packaging/quintaro.sh", scratch + "/prefix/bin/quintaro");
     fs::permissions(scratch + "/prefix/bin/quintaro", fs::perms::owner_all);
     fs::create_directory_symlink(suite, scratch + "/prefix/lib/quintaro");
+    fs::create_directories(scratch + "/prefix/share");
+    fs::create_directory_symlink(suite, scratch + "/prefix/share/quintaro");
     fs::create_directories(scratch + "/lists");
     for (const auto& entry : fs::directory_iterator(suite)) {
         const std::string name = entry.path().filename().string();

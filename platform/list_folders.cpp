@@ -21,24 +21,12 @@ std::string own_lists_folder(const char* xdg_data_home, const char* home) {
 
 std::string own_lists_folder() { return own_lists_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
-std::string executable_folder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    return program.parent_path().string();
-}
-
 std::string shipped_lists_folder(const std::string& program_folder) {
     std::error_code error;
     const auto installed = std::filesystem::path(program_folder) / ".." / ".." / "share" / "quintaro";
     if (std::filesystem::is_directory(installed, error))
         return std::filesystem::weakly_canonical(installed, error).string();
     return program_folder;
-}
-
-std::string shipped_lists_folder() {
-    const std::string folder = executable_folder();
-    return folder.empty() ? std::string() : shipped_lists_folder(folder);
 }
 
 std::string home_folder() {

@@ -15,15 +15,10 @@ std::string own_lists_folder(const char* xdg_data_home, const char* home);
 // The same from the process's environment.
 std::string own_lists_folder();
 
-// The folder of the running executable (its links resolved); empty when unknown.
-std::string executable_folder();
-
 // The shipped lists seen from a program in `program_folder`: ../../share/quintaro when
 // that folder exists (the installed layout, programs in lib/quintaro), else the program's
 // own folder (the build's suite folder).
 std::string shipped_lists_folder(const std::string& program_folder);
-// The same for the running executable.
-std::string shipped_lists_folder();
 
 // The home folder from HOME; empty when unset or not absolute.
 std::string home_folder();

@@ -5,17 +5,18 @@
 
 #include "platform/list_folders.h"
 #include "platform/start_folder.h"
+#include "platform/terminal/program_folder.h"
 #include "platform/terminal/start_colours.h"
 #include "platform/terminal/terminal_backend.h"
 
 namespace qu {
 
-void map_list_drives(FileSystem& files) {
+void map_list_drives(FileSystem& files, const std::string& program_folder) {
     // A: and B: are mapped whether or not their folders exist: a drive whose folder is
     // missing when the learner picks it is reported as not available, and one made while
     // the drill runs can be entered.
     if (std::string own = own_lists_folder(); !own.empty()) files.map_drive('A', own);
-    if (std::string shipped = shipped_lists_folder(); !shipped.empty()) files.map_drive('B', shipped);
+    if (!program_folder.empty()) files.map_drive('B', shipped_lists_folder(program_folder));
     files.set_home_folder(home_folder());
 }
 
@@ -34,7 +35,9 @@ int run_on_terminal(const std::function<void(Platform&)>& program) {
         return e.exit_code;
     }
     Platform platform(*backend, *start.path, start_colours_from_environment());
-    map_list_drives(platform.files);
+    const auto programs = running_program_folder();
+    if (programs) platform.files.set_programs_folder(*programs);
+    map_list_drives(platform.files, programs ? *programs : std::string());
     return run_program(platform, program);
 }
 
