@@ -62,7 +62,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; 
 std::string field_text(const SourceTable& table, std::string_view source) {
     std::string field = table.html ? html_to_text(source) : std::string(source);
     if (table.media_references) field = without_media(std::move(field));
-    field = compose_accents(field);
+    field = compose_accents(std::move(field));
     for (std::size_t at; (at = field.find(nbsp)) != std::string::npos;) field.replace(at, nbsp.size(), " ");
     // A byte-order mark inside a field is invisible; at the start of the list the drills
     // would take it for the file's own.
@@ -70,7 +70,9 @@ std::string field_text(const SourceTable& table, std::string_view source) {
     std::size_t first = 0, last = field.size();
     while (first < last && is_blank(field[first])) ++first;
     while (last > first && is_blank(field[last - 1])) --last;
-    return field.substr(first, last - first);
+    field.resize(last);
+    field.erase(0, first);
+    return field;
 }
 
 // The characters of a UTF-8 text: the bytes that do not continue a sequence.

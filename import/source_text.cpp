@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/source_text.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -86,9 +85,9 @@ SourceText decode_source(std::string bytes) {
     return {from_windows_1252(bytes), true};
 }
 
-std::string compose_accents(std::string_view utf8) {
-    // Combining marks are not ASCII; most fields are.
-    if (std::all_of(utf8.begin(), utf8.end(), is_ascii)) return std::string(utf8);
+std::string compose_accents(std::string utf8) {
+    // The combining marks U+0300-U+036F all begin with byte CC or CD; most fields hold none.
+    if (utf8.find_first_of("\xCC\xCD") == std::string::npos) return utf8;
     std::string text;
     std::optional<char32_t> pending;  // the last character, not yet written
     for (std::size_t at = 0; at < utf8.size();) {

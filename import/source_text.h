@@ -19,6 +19,6 @@ SourceText decode_source(std::string bytes);
 // The text with each combining accent that follows its letter (as some systems save é:
 // e and U+0301) joined to it, for the Spanish letters that have one character: á é í ó ú
 // ü ñ and their capitals.
-std::string compose_accents(std::string_view utf8);
+std::string compose_accents(std::string utf8);
 
 }  // namespace qu::import
