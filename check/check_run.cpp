@@ -109,10 +109,15 @@ private:
             const Kind kind = verbs ? Kind::verbs : Kind::vocab;
             p_.files.set_current_directory(folder);
             std::vector<std::string> listed;
+            bool config_in_use = false;  // the drills list the configuration's entries
             if (auto config = p_.files.resolve(std::string(family->config_file));
                 config && fs::is_regular_file(*config)) {
                 listed = check_file(folder, std::string(family->config_file),
                                     shown_in(shown, fs::path(*config).filename().string()), Kind::config, verbs);
+                p_.files.set_current_directory(folder);
+                DataFileList entries;
+                config_in_use = read_config_file(p_, family->config_file, entries) > 0;
+                clear_data_files(p_, entries);
             }
             std::set<std::string> listed_names;
             for (const auto& name : listed) listed_names.insert(upper(name));
@@ -125,7 +130,7 @@ private:
             int offered = 0;
             for (const auto& name : names) {
                 if (listed_names.contains(upper(name))) continue;
-                if (!listed.empty())
+                if (config_in_use)
                     report_.findings.add(shown_in(shown, std::string(family->config_file)), 0,
                                          name + " is not listed here, so no drill offers it", "files not listed");
                 else if (++offered > max_data_files)

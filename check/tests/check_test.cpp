@@ -244,6 +244,22 @@ TEST(DataChecker, TellsUnreadablePathsAndTheEntryLimit) {
         << printed(report);
 }
 
+// A configuration entry that exists keeps the configuration the drills' list even when the
+// verb file it stands for does not: the prefix files stay unoffered, and the list gives
+// no questions.
+TEST(DataChecker, AConfigurationWhoseEntriesOpenNoVerbFileIsStillTheList) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("QCJ01.DAT", shipped_verbs());
+    data.write_file("NOTES.TXT", "hablar, to speak, L1\r\n");
+    data.write_file("Qu_Conju.CFG", "NOTES.TXT,Notes\r\n");
+    const auto report = check_paths(run.platform, {data.path()});
+    expect_exactly(report, data.path(),
+                   {{"Qu_Conju.CFG", 1, "the verb drills open \"NOTES.DAT\" for \"NOTES.TXT\", which is missing"},
+                    {"Qu_Conju.CFG", 0, "QCJ01.DAT is not listed here, so no drill offers it"},
+                    {"Qu_Conju.CFG", 0, "the drills list its entries, not the QCJ*.DAT files"}});
+}
+
 // The drills' reader decides what a block gives: a block cut after a tense line of one
 // word is not stored, and the block after the cut is.
 TEST(DataChecker, CountsTheVerbsTheDrillsStore) {
