@@ -125,6 +125,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
     data.write_file("VOC02.DAT", "-coffee,el caf\xC3\xA9\r\nWroc\xC5\x82" "aw,Breslavia\r\nbell\x07,campana\r\n"
                                  "\"bread\",\"el pan\"\r\nfish,el pez,trout\r\n");
     data.write_file("VOC04.DAT", "water\tel agua\r\n");
+    data.write_file("VOC06.DAT", "fish,el pez,trout\r\ncat,el gato\r\n");
     data.write_file("VOC03.DAT", "-coffee,el caf\xC3\xA9\r\n-tea,el t\x82\r\n");
     // The first 256 KiB decide: ASCII there, so the letter after them reads as two symbols.
     std::string ascii;
@@ -175,10 +176,12 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"VOC02.DAT", 2, "the letter U+0142 has no code page 437 code"},
                        {"VOC02.DAT", 3, "the control code 7 is not text"},
                        {"VOC02.DAT", 4, "\"\"bread\"\": the quotes are part of the answer"},
-                       {"VOC02.DAT", 5, "3 fields instead of 2; every later pair shifts"},
+                       // The last line: no pair follows it to shift.
                        {"VOC02.DAT", 5, "the lone last field \"trout\" has no Spanish"},
                        {"VOC04.DAT", 1, "a tab separates the fields; write a comma (qu_import converts such files)"},
                        {"VOC04.DAT", 1, "the lone last field"},
+                       {"VOC06.DAT", 1, "3 fields instead of 2; every later pair shifts"},
+                       {"VOC06.DAT", 2, "the lone last field \"el gato\" has no Spanish"},
                        {"VOC03.DAT", 2, "not UTF-8 in a file of UTF-8 text"},
                        {"VOC05.DAT", late_line, "a UTF-8 letter after the first 256 KiB, which hold none"},
                    });
