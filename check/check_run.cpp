@@ -110,10 +110,11 @@ private:
             p_.files.set_current_directory(folder);
             std::vector<std::string> listed;
             bool config_in_use = false;  // the drills list the configuration's entries
+            std::string config_shown;
             if (auto config = p_.files.resolve(std::string(family->config_file));
                 config && fs::is_regular_file(*config)) {
-                listed = check_file(folder, std::string(family->config_file),
-                                    shown_in(shown, fs::path(*config).filename().string()), Kind::config, verbs);
+                config_shown = shown_in(shown, fs::path(*config).filename().string());
+                listed = check_file(folder, std::string(family->config_file), config_shown, Kind::config, verbs);
                 p_.files.set_current_directory(folder);
                 DataFileList entries;
                 config_in_use = read_config_file(p_, family->config_file, entries) > 0;
@@ -131,8 +132,8 @@ private:
             for (const auto& name : names) {
                 if (listed_names.contains(upper(name))) continue;
                 if (config_in_use)
-                    report_.findings.add(shown_in(shown, std::string(family->config_file)), 0,
-                                         name + " is not listed here, so no drill offers it", "files not listed");
+                    report_.findings.add(config_shown, 0, name + " is not listed here, so no drill offers it",
+                                         "files not listed");
                 else if (++offered > max_data_files)
                     report_.findings.add(shown_in(shown, cp437_to_utf8(name)), 0,
                                          "more than 99 files carry the prefix " + std::string(family->prefix) +
@@ -140,6 +141,8 @@ private:
                                          "files beyond the 99th");
                 check_file(folder, name, shown_in(shown, cp437_to_utf8(name)), kind);
             }
+            // The configuration's own findings were closed before these: count the rest.
+            if (config_in_use) report_.findings.close_file(config_shown);
             for (const auto& name : names_holding_backslash(folder, family->prefix))
                 report_.findings.add(shown_in(shown, "") + name, 0,
                                      "the name holds a \"\\\", which the drills read as a folder separator, so no "

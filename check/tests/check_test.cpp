@@ -263,6 +263,23 @@ TEST(DataChecker, AConfigurationWhoseEntriesOpenNoVerbFileIsStillTheList) {
                     {"Qu_Conju.CFG", 0, "the drills list its entries, not the QCJ*.DAT files"}});
 }
 
+// The files a configuration leaves out are counted past the first ten like any finding.
+TEST(DataChecker, CountsTheFilesAConfigurationLeavesOut) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    std::vector<Expected> expected;
+    for (int n = 10; n <= 22; ++n) {
+        const std::string name = "VOC" + std::to_string(n) + ".DAT";
+        data.write_file(name, "green,verde\r\n");
+        if (n > 10 && n <= 20) expected.push_back({"Qu_PALAB.CFG", 0, name + " is not listed here"});
+    }
+    data.write_file("Qu_PALAB.CFG", "VOC10.DAT,Ten\r\n");
+    expected.push_back({"Qu_PALAB.CFG", 0, " and 2 more files not listed"});
+    const auto report = check_paths(run.platform, {data.path()});
+    expect_exactly(report, data.path(), expected);
+    EXPECT_EQ(report.findings.total(), 12);
+}
+
 // The drills' reader decides what a block gives: a block cut after a tense line of one
 // word is not stored, and the block after the cut is.
 TEST(DataChecker, CountsTheVerbsTheDrillsStore) {
