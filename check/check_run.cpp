@@ -97,6 +97,17 @@ public:
     }
 
 private:
+    static std::string canonical(const std::string& native) {
+        std::error_code error;
+        return fs::weakly_canonical(native, error).string();
+    }
+
+    // The file a name opens in the current directory, as one path whatever its spelling.
+    std::string file_opened(const std::string& name) const {
+        const auto native = p_.files.resolve(name);
+        return native ? canonical(*native) : std::string();
+    }
+
     void unreadable(const std::string& shown, const std::string& why) {
         report_.errors.push_back(shown + ": " + why);
         report_.unreadable = true;
@@ -120,8 +131,9 @@ private:
                 config_in_use = read_config_file(p_, family->config_file, entries) > 0;
                 clear_data_files(p_, entries);
             }
-            std::set<std::string> listed_names;
-            for (const auto& name : listed) listed_names.insert(upper(name));
+            // By the file each name opens: ".\VOC01.DAT" and "voc01.dat" list VOC01.DAT.
+            std::set<std::string> listed_files;
+            for (const auto& name : listed) listed_files.insert(file_opened(name));
             // The files the prefix listing finds, in the order of the search, which is
             // the order the drills list them in; the drills offer the first 99.
             p_.files.set_current_directory(folder);
@@ -130,7 +142,7 @@ private:
                 if (is_family_data_file(found, family->prefix)) names.push_back(found.name);
             int offered = 0;
             for (const auto& name : names) {
-                if (listed_names.contains(upper(name))) continue;
+                if (listed_files.contains(file_opened(name))) continue;
                 if (config_in_use)
                     report_.findings.add(config_shown, 0, name + " is not listed here, so no drill offers it",
                                          "files not listed");
@@ -164,8 +176,7 @@ private:
             unreadable(shown, "cannot be found");
             return {};
         }
-        std::error_code error;
-        if (!seen_.insert(fs::weakly_canonical(*native, error).string()).second) return {};
+        if (!seen_.insert(canonical(*native)).second) return {};
         first_of_file_ = report_.findings.list().size();
         if (auto why = scan_text_file(*native, shown, report_.findings)) {
             unreadable(shown, "cannot be read: " + *why);

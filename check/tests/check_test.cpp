@@ -263,6 +263,18 @@ TEST(DataChecker, AConfigurationWhoseEntriesOpenNoVerbFileIsStillTheList) {
                     {"Qu_Conju.CFG", 0, "the drills list its entries, not the QCJ*.DAT files"}});
 }
 
+// An entry lists a file however it spells the way to it.
+TEST(DataChecker, AFileListedUnderAnotherSpellingIsListed) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("VOC10.DAT", "green,verde\r\n");
+    data.write_file("VOC11.DAT", "blue,azul\r\n");
+    data.write_file("Qu_PALAB.CFG", ".\\VOC10.DAT,Ten\r\nvoc11.dat,Eleven\r\n");
+    const auto report = check_paths(run.platform, {data.path()});
+    expect_exactly(report, data.path(), {});
+    EXPECT_EQ(exit_code(report), 0);
+}
+
 // The files a configuration leaves out are counted past the first ten like any finding.
 TEST(DataChecker, CountsTheFilesAConfigurationLeavesOut) {
     testing::VirtualRun run;
