@@ -22,6 +22,9 @@ std::string missing_fault(Platform& p, const std::string& name) {
     if (name.find_first_of("*?") != std::string::npos)
         return "the name " + quoted(name) + " holds a wildcard and names no one file; the drills drop it";
     if (is_folder(p, name)) return quoted(name) + " is a folder, not a data file; the drills drop it";
+    if (p.files.resolve(name))
+        return quoted(name) + " is no file the drills can read (a device, a pipe, or a file without read " +
+               "permission); they drop it";
     return "names the missing file " + quoted(name) + "; the drills drop it";
 }
 

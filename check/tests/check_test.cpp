@@ -85,8 +85,10 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                     "C:\\proc\\self\\environ,Environment\r\n"
                     "/etc/passwd,Root\r\n"
                     "SUB\\QCJ04.DAT,A list in a subfolder\r\n"
-                    "NOTES.TXT,Notes\r\n");
+                    "NOTES.TXT,Notes\r\n"
+                    "DEVICE.DAT,A device\r\n");
     data.write_file("NOTES.TXT", "hablar, to speak, L1\r\n");
+    std::filesystem::create_symlink("/dev/null", data.path() + "/DEVICE.DAT");
     data.write_file("SUB/QCJ04.DAT", shipped_verbs());
     data.write_file("VOC\\4.DAT", "-house,la casa\r\n");  // never offered
     data.write_file("QCJ01.DAT", shipped_verbs());
@@ -148,6 +150,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"Qu_Conju.CFG", 9, "\"C:\\proc\\self\\environ\" starts with a drive letter"},
                        {"Qu_Conju.CFG", 10, "\"/etc/passwd\" starts at the root"},
                        {"Qu_Conju.CFG", 12, "the verb drills open \"NOTES.DAT\" for \"NOTES.TXT\", which is missing"},
+                       {"Qu_Conju.CFG", 13, "\"DEVICE.DAT\" is no file the drills can read"},
                        {"Qu_Conju.CFG", 0, "QCJ03.DAT is not listed here"},
                        {"VOC\\4.DAT", 0, "the name holds a \"\\\", which the drills read as a folder separator"},
                        {"QCJ02.DAT", 1, "does not end with a level marker L1 to L4; the drills take level 1"},
