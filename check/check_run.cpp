@@ -114,6 +114,7 @@ private:
     }
 
     void check_folder(const std::string& folder, const std::string& shown) {
+        if (!folders_seen_.insert(canonical(folder)).second) return;
         const std::size_t files_before = seen_.size();
         for (const DataFileFamily* family : {&verb_files, &vocab_files}) {
             const bool verbs = family == &verb_files;
@@ -236,6 +237,7 @@ private:
     Platform& p_;
     CheckReport& report_;
     std::set<std::string> seen_;     // the native paths of the files checked, each checked once
+    std::set<std::string> folders_seen_;  // and of the folders
     std::size_t first_of_file_ = 0;  // the first finding of the file being checked
 };
 

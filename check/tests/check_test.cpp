@@ -278,6 +278,17 @@ TEST(DataChecker, AFileListedUnderAnotherSpellingIsListed) {
     EXPECT_EQ(exit_code(report), 0);
 }
 
+// A folder named twice, in any spelling, is checked once.
+TEST(DataChecker, AFolderNamedTwiceIsCheckedOnce) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("VOC10.DAT", "green,verde\r\n");
+    data.write_file("Qu_PALAB.CFG", "VOC10.DAT,Ten\r\n");
+    const auto report = check_paths(run.platform, {data.path(), data.path() + "/."});
+    expect_exactly(report, data.path(), {});
+    EXPECT_EQ(report.vocab_files.size(), 1u);
+}
+
 // The files a configuration leaves out are counted past the first ten like any finding.
 TEST(DataChecker, CountsTheFilesAConfigurationLeavesOut) {
     testing::VirtualRun run;
