@@ -2,12 +2,14 @@
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 DEB_BUILD := build-deb
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX ?= /usr/local
 
-.PHONY: run test test-sanitize bench build deps clean install deb check-data
+.PHONY: run test test-sanitize bench build deps clean install deb check-data fuzz
 
 deps:
 	@bash scripts/ensure-deps.sh
@@ -28,6 +30,14 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUINTARO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# The fuzz targets, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
+# each run for FUZZ_SECONDS (60 unless told) on seeds from data/.
+fuzz:
+	@bash scripts/ensure-deps.sh fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The shipped data and configuration files checked as the drills read them.
 check-data: build
@@ -59,4 +69,4 @@ deb: deps
 	lintian --fail-on error $(DEB_BUILD)/package/*.deb
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(DEB_BUILD) $(FUZZ_BUILD)

@@ -2,6 +2,7 @@
 // the bytes sent for each change of the picture, and the CPU used over a 4-second
 // countdown. Where `dialog` is installed, `dialog --pause` of 4 seconds is measured too.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

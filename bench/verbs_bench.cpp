@@ -3,6 +3,7 @@
 // shipped data, QU_TIEMP's countdown (bytes per change of the picture, CPU over four
 // seconds), and a generated file of 500 verbs: the time to read it and the peak memory.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

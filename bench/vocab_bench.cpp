@@ -4,6 +4,7 @@
 // QU_PALAB reading a generated file of 30,000 pairs (time to the first question, peak
 // memory).
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

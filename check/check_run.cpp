@@ -1,11 +1,15 @@
 #include "check/check_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
 #include <filesystem>
 #include <iomanip>
+#include <optional>
 #include <set>
+#include <sstream>
+#include <string_view>
 
 #include "check/config_check.h"
 #include "check/text_scan.h"

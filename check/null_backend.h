@@ -2,6 +2,9 @@
 // readers, which need a platform, but never its screen.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/backend.h"
 
 namespace qu::check {

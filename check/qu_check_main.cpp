@@ -3,6 +3,8 @@
 // Exit code 0 when all is clean, 1 when something was found, 2 when something could not
 // be read. With no argument it checks the current folder.
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "check/check_run.h"
 #include "check/null_backend.h"

@@ -1,6 +1,9 @@
 #include "check/vocab_file_check.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "check/vocab_rules.h"
 #include "formats/noun_gender.h"

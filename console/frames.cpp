@@ -3,7 +3,9 @@
 // scroll the screen).
 #include "console/frames.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/lines.h"
 

@@ -1,5 +1,7 @@
 #include "console/line_input.h"
 
+#include <cstdint>
+
 #include "console/accent.h"
 #include "console/screen_kit.h"
 #include "platform/keys.h"

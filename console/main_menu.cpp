@@ -1,6 +1,7 @@
 #include "console/main_menu.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "console/frames.h"
 #include "console/questions.h"

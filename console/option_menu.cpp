@@ -2,6 +2,7 @@
 #include "console/option_menu.h"
 
 #include <string>
+#include <string_view>
 
 #include "console/lines.h"
 #include "platform/keys.h"

@@ -2,6 +2,8 @@
 #include "console/pause_and_end.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "console/accent.h"
 #include "console/frames.h"

@@ -3,6 +3,9 @@
 #include "console/lines.h"
 #include "console/pause_and_end.h"
 
+#include <string>
+#include <string_view>
+
 namespace qu {
 
 bool is_quit_key(char key) { return key == '\\' || key == 'q' || key == 'Q'; }

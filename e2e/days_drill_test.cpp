@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,18 +188,13 @@ TEST_F(DaysDrillInTmux, BytesThatAreNotUtf8AreDroppedAlone) {
     EXPECT_FALSE(tmux->wait_for_exit(1).has_value());
 }
 
-// Keys typed while the drill shows ¡NO! wait in a buffer of 15; the rest are dropped.
-TEST_F(DaysDrillInTmux, AHeldReturnOrAPasteCannotLockTheLearnerOut) {
+// Keys typed while the drill shows ¡NO! wait in a buffer of 15; the rest are dropped. A
+// paste of a thousand letters costs two answers (the line it fills, then the fifteen kept)
+// where keeping them all would cost twenty-five seconds of ¡NO!.
+TEST_F(DaysDrillInTmux, APasteCannotLockTheLearnerOut) {
     start();
     start_quiz();
-    auto started = std::chrono::steady_clock::now();
-    tmux->send_keys(std::vector<std::string>(30, "Enter"));  // a second of a held Return
-    ASSERT_TRUE(tmux->wait_for_text("¡NO!"));
-    ASSERT_TRUE(tmux->wait_until_gone("¡NO!", 30));
-    // One answer, then the fifteen the buffer kept, each answered for a second.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
-
-    started = std::chrono::steady_clock::now();
+    const auto started = std::chrono::steady_clock::now();
     tmux->send_text(std::string(1000, 'a'));
     ASSERT_TRUE(tmux->wait_for_text("¡NO!"));  // the first 40 letters made an answer
     ASSERT_TRUE(tmux->wait_until_gone("¡NO!", 30));

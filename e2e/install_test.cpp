@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +13,15 @@
 #include <set>
 #include <spawn.h>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "launcher/program_list.h"
 #include "platform/version.h"
+#include "testing/skip.h"
 #include "testing/temp_folder.h"
 #include "testing/tmux_session.h"
 
@@ -217,7 +223,7 @@ TEST_F(InstalledSuite, ADrillMissingFromTheSuiteFolderIsNamed) {
 
 TEST_F(InstalledSuite, ThePackageHoldsTheFilesTheInstallLaysOut) {
     for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"}) {
-        if (program_on_path(tool).empty()) GTEST_SKIP() << "no " << tool << " to build the package with";
+        if (program_on_path(tool).empty()) QU_SKIP_UNLESS_CI("no " << tool << " to build the package with");
     }
     TempFolder package;
     Outcome packed = run({QUINTARO_CPACK_COMMAND, "-G", "DEB", "--config",

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,6 +115,9 @@ struct LauncherInTmux : ::testing::Test {
             ASSERT_EQ(screen.find(unwanted), std::string::npos) << screen;
             if (screen.find(wanted) != std::string::npos) break;
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no " << wanted << " in\n" << screen;
+            // Short enough to see a screen that shows for a moment, long enough not to
+            // keep a core busy with tmux clients.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(tmux->wait_for_text(wanted));
     }

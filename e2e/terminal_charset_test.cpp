@@ -6,13 +6,18 @@
 // answer as keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
-#include <cstdlib>
 #include <locale.h>
+#include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "bench/pty_child.h"
 #include "platform/cp437.h"
+#include "testing/skip.h"
 #include "testing/tmux_session.h"
 #include "testing/vt_screen.h"
 
@@ -34,11 +39,8 @@ bool locale_installed(const char* name) {
 }
 
 // CI makes the locales (scripts/ensure-deps.sh); elsewhere a missing one skips.
-#define REQUIRE_LOCALE(name)                                                                  \
-    if (!locale_installed(name)) {                                                            \
-        if (std::getenv("CI")) FAIL() << "locale " << name << " is missing";                  \
-        GTEST_SKIP() << "locale " << name << " is missing: localedef -i es_ES -f ... " << name; \
-    }
+#define REQUIRE_LOCALE(name) \
+    if (!locale_installed(name)) QU_SKIP_UNLESS_CI("locale " << name << " is missing: localedef -i es_ES -f ... " << name)
 
 // A program of the suite in a pseudo-terminal of 80 x 25, what it wrote read into a screen.
 struct PtyProgram {

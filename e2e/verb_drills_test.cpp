@@ -5,6 +5,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "testing/temp_folder.h"
@@ -179,11 +181,12 @@ TEST_F(VerbDrillInTmux, TiempTimedPassWithATimeOutThenQuitBesideTheLauncher) {
     ASSERT_TRUE(tmux->wait_for_text("Review incorrect answers ([Y]/n)?", 10)) << tmux->capture();
     tmux->send_text("n");
     ASSERT_TRUE(tmux->wait_for_text("<8>  Quit")) << tmux->capture();
+    // The launcher is beside the drill: the credits are left to it. They would be cleared
+    // before the end, so the program's output is searched for them.
+    tmux->record_output(folder.path() + "/output");
     tmux->send_text("8");
-    // The launcher is beside the drill: the credits are left to it. They would stand for
-    // 2.5 seconds and be cleared before the end, so they are watched for.
-    EXPECT_FALSE(tmux->wait_for_text("Thank you for practising.", 3.5)) << tmux->capture();
     EXPECT_EQ(tmux->wait_for_exit(10), 0);
+    EXPECT_EQ(tmux->recorded_output().find("QUINTARO"), std::string::npos) << tmux->capture();
 }
 
 TEST_F(VerbDrillInTmux, TheLauncherListsBothAndStartsQuTiemp) {

@@ -9,10 +9,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
+#include "testing/skip.h"
 #include "testing/temp_folder.h"
 #include "testing/text.h"
 #include "testing/tmux_session.h"
@@ -57,6 +60,14 @@ struct VocabInTmux : ::testing::Test {
     void type(const std::string& text, const std::string& expected) {
         tmux->send_text(text);
         ASSERT_TRUE(tmux->wait_for_text(expected)) << tmux->capture();
+    }
+    // Quits with `quit_key` and watches the program end with code 0 and never write its
+    // credits, which would be cleared before the end.
+    void expect_end_without_credits(const std::string& quit_key) {
+        tmux->record_output(folder.path() + "/output");
+        tmux->send_keys({quit_key});
+        EXPECT_EQ(tmux->wait_for_exit(10), 0);
+        EXPECT_EQ(tmux->recorded_output().find("QUINTARO"), std::string::npos) << tmux->capture();
     }
 };
 
@@ -111,18 +122,15 @@ TEST_F(VocabInTmux, TypedPassWithAccentsLiveAndEnyeTypedDirectlyThenQuitBesideTh
         ASSERT_TRUE(tmux->wait_until_gone("MUY BIEN!")) << tmux->capture();
     }
     ASSERT_TRUE(tmux->wait_for_text("<7>  Quit")) << tmux->capture();
-    // The launcher is beside the drill: it ends without credits. They would stand for
-    // 2.5 seconds and be cleared before the end, so they are watched for, not looked for
-    // afterwards.
-    tmux->send_keys({"7"});
-    EXPECT_FALSE(tmux->wait_for_text("QUINTARO", 3.5)) << tmux->capture();
-    EXPECT_EQ(tmux->wait_for_exit(10), 0);
+    // The launcher is beside the drill: it ends without credits. They would be cleared
+    // before the end, so the program's output is searched for them.
+    expect_end_without_credits("7");
 }
 
 TEST_F(VocabInTmux, NoDataFilesHereThenAnotherFolderThenBackWhereItStarted) {
     // The subdirectory answer is typed from the drive's root and holds 35 characters.
     std::string lists = folder.path() + "/lists";
-    if (lists.size() > 35) GTEST_SKIP() << "temporary folder too deep to type: " << lists;
+    if (lists.size() > 35) QU_SKIP_UNLESS_CI("temporary folder too deep to type: " << lists);
     for (char& c : lists)
         if (c == '/') c = '\\';
     std::filesystem::create_directory(folder.path() + "/Empty");
@@ -147,11 +155,8 @@ TEST_F(VocabInTmux, NoDataFilesHereThenAnotherFolderThenBackWhereItStarted) {
     EXPECT_EQ(inside(*tmux, 15), "<2>  VOC02.DAT");
     press({"Enter"}, "Now choose highest.");
     press({"Enter"}, "<7>  Quit");
-    // Back in the folder it started in, beside the launcher: no credits. They would
-    // stand for 2.5 seconds before the screen is cleared, so they are watched for.
-    tmux->send_keys({"7"});
-    EXPECT_FALSE(tmux->wait_for_text("QUINTARO", 3.5)) << tmux->capture();
-    EXPECT_EQ(tmux->wait_for_exit(10), 0);
+    // Back in the folder it started in, beside the launcher: no credits.
+    expect_end_without_credits("7");
 }
 
 TEST_F(VocabInTmux, TimedGenderPass) {
@@ -200,17 +205,20 @@ TEST_F(VocabInTmux, TheCountdownWaitsWhileTheQuestionCannotBeSeen) {
         ASSERT_TRUE(tmux->wait_for_text("shell>")) << tmux->capture();
         tmux->send_text("./qu_gener");
         press({"Enter"}, "<7>  Quit");
+        press({"5"}, "Number of seconds to answer:");
+        press({"1"}, "<7>  Quit");  // a second to answer
         press({"Enter"}, "PRESS A KEY TO BEGIN");
         press({"Space"}, "seconds left");
         const std::string noun = inside(*tmux, 12);
         c.hide(*tmux);
         ASSERT_TRUE(tmux->wait_for_text(c.hidden_text)) << tmux->capture();
-        std::this_thread::sleep_for(std::chrono::seconds(6));  // longer than a question and its answer
+        // Longer than the question and its feedback had the countdown gone on.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
         c.show(*tmux);
         ASSERT_TRUE(tmux->wait_for_text("seconds left")) << tmux->capture();
         EXPECT_EQ(inside(*tmux, 12), noun) << tmux->capture();
         EXPECT_NE(tmux->capture().find("Wrong:   0"), std::string::npos) << tmux->capture();
-        EXPECT_TRUE(tmux->wait_for_text("Time's up!", 6)) << tmux->capture();
+        EXPECT_TRUE(tmux->wait_for_text("Time's up!", 4)) << tmux->capture();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "launcher/screen_colours.h"
 
+#include <cstdint>
 #include <string>
 
 #include "console/choice_list.h"

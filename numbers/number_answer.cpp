@@ -1,5 +1,8 @@
 #include "numbers/number_answer.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "console/accent.h"
 #include "numbers/number_words.h"
 #include "platform/keys.h"

@@ -1,5 +1,7 @@
 #include "numbers/numbers_drill.h"
 
+#include <optional>
+
 #include "console/accent.h"
 #include "console/drill_kit.h"
 #include "console/line_input.h"

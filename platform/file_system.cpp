@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <dirent.h>
 #include <string_view>
 #include <unistd.h>

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/native_files.h"

@@ -1,5 +1,7 @@
 #include "platform/native_files.h"
 
+#include <cstdint>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

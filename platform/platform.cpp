@@ -1,8 +1,10 @@
 #include "platform/platform.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "platform/keys.h"
 

@@ -3,6 +3,7 @@
 // by a test) and passed by reference; nothing of it lives in a global.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>

@@ -4,15 +4,19 @@
 # stops with the exact command to run. Elsewhere (another Linux, macOS) it looks for the
 # tools and headers themselves and names what it cannot find; CMake has the last word.
 # With the argument "deb", also what `make deb` needs to build and check the package; with
-# "bench", the `dialog` program the benchmark compares the drills with. It also makes the
-# 8-bit locales the pseudo-terminal tests run the programs in.
+# "bench", the `dialog` program the benchmark compares the drills with; with "fuzz", clang
+# and its libFuzzer and sanitizer runtimes, for `make fuzz` and the second compiler in CI.
+# It also makes the 8-bit locales the pseudo-terminal tests run the programs in.
 set -euo pipefail
 
 packages=(g++ cmake make libncurses-dev libgtest-dev tmux locales mandoc)
-if [[ "${1:-}" == deb ]]; then
+wanted=${1:-}
+if [[ "$wanted" == deb ]]; then
   packages+=(dpkg-dev lintian)
-elif [[ "${1:-}" == bench ]]; then
+elif [[ "$wanted" == bench ]]; then
   packages+=(dialog)
+elif [[ "$wanted" == fuzz ]]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 # Whether the C++ compiler finds a header, with the include folders given in CXXFLAGS.
@@ -31,6 +35,9 @@ check_without_dpkg() {
   done
   header_found curses.h || missing+=("the ncursesw headers (curses.h)")
   header_found gtest/gtest.h || missing+=("the GoogleTest headers (gtest/gtest.h)")
+  if [[ "$wanted" == fuzz ]]; then
+    command -v clang++ >/dev/null 2>&1 || missing+=("clang++ with its libFuzzer and sanitizer runtimes")
+  fi
   [[ ${#missing[@]} -eq 0 ]] && return 0
   echo "Quintaro's build could not find:" >&2
   for m in "${missing[@]}"; do echo "  - $m" >&2; done

@@ -2,7 +2,9 @@
 // typing its number or by stepping with Up and Down, Return confirming.
 #include "support/file_range.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/screen_kit.h"

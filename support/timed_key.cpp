@@ -4,6 +4,7 @@
 #include "support/timed_key.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/accent.h"
 #include "console/screen_kit.h"

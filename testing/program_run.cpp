@@ -1,5 +1,7 @@
 #include "testing/program_run.h"
 
+#include <string>
+
 namespace qu::testing {
 
 LocalTime wednesday_morning() { return LocalTime{2026, 12, 23, 3, 10, 59, 59, 50}; }
@@ -7,9 +9,22 @@ LocalTime wednesday_morning() { return LocalTime{2026, 12, 23, 3, 10, 59, 59, 50
 VirtualRun::VirtualRun(LocalTime start)
     : backend(start), platform(backend, folder.path(), normal_attribute) {}
 
+namespace {
+
+// A check the program never reached claims nothing: the run fails and names it.
+void fail_on_unrun_check(const VirtualBackend& backend, const TextScreen& screen) {
+    std::string unrun = backend.first_unrun_check();
+    if (!unrun.empty())
+        ADD_FAILURE() << "the run ended before " << unrun << " could run\n" << screen_dump(screen);
+}
+
+}  // namespace
+
 int VirtualRun::run(const std::function<void(Platform&)>& program) {
     try {
-        return run_program(platform, program);
+        int exit_code = run_program(platform, program);
+        fail_on_unrun_check(backend, platform.screen);
+        return exit_code;
     } catch (const ScriptExhausted& e) {
         ADD_FAILURE() << e.message;
         return -1;
@@ -19,6 +34,7 @@ int VirtualRun::run(const std::function<void(Platform&)>& program) {
 void VirtualRun::call(const std::function<void(Platform&)>& routine) {
     try {
         routine(platform);
+        fail_on_unrun_check(backend, platform.screen);
     } catch (const ScriptExhausted& e) {
         ADD_FAILURE() << e.message;
     } catch (const ProgramEnd& e) {

@@ -25,10 +25,12 @@ public:
     TempFolder folder;
     Platform platform;
 
-    // Runs `program` to its end; a script that runs dry fails the test. Returns the exit
-    // code, or -1 when the script ran dry.
+    // Runs `program` to its end; a script that runs dry fails the test, and so does one
+    // that still holds a check when the program ends. Returns the exit code, or -1 when
+    // the script ran dry.
     int run(const std::function<void(Platform&)>& program);
-    // Runs a single routine; a ProgramEnd escaping it is a failure of the test.
+    // Runs a single routine, failing as `run` does; a ProgramEnd escaping it is a failure
+    // of the test too.
     void call(const std::function<void(Platform&)>& routine);
 };
 

@@ -1,11 +1,13 @@
 #include "testing/tmux_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -65,7 +67,8 @@ bool process_ended(int pid) {
 }
 
 TmuxSession::TmuxSession(const std::string& program, const std::string& directory, int columns, int rows,
-                         const std::map<std::string, std::string>& environment) {
+                         const std::map<std::string, std::string>& environment)
+    : rows_(rows) {
     static int counter = 0;
     socket_ = "quintaro-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     std::string command = "cd " + quoted(directory) + " && exec env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8";
@@ -78,7 +81,14 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
     tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 
-TmuxSession::~TmuxSession() { tmux({"kill-server"}); }
+// A destructor that throws while a failed assertion unwinds would end the whole test
+// binary: a server that cannot be stopped is left to end with its last pane.
+TmuxSession::~TmuxSession() {
+    try {
+        tmux({"kill-server"});
+    } catch (...) {
+    }
+}
 
 std::string TmuxSession::tmux(const std::vector<std::string>& args) const {
     std::string command = "tmux -L " + quoted(socket_);
@@ -121,6 +131,7 @@ std::vector<std::string> TmuxSession::rows() const {
         lines.push_back(line);
         start = end + 1;
     }
+    lines.resize(static_cast<std::size_t>(std::max(rows_, static_cast<int>(lines.size()))));
     return lines;
 }
 
@@ -169,6 +180,20 @@ std::optional<int> TmuxSession::wait_for_exit(double timeout_seconds) const {
 
 void TmuxSession::resize(int columns, int rows) {
     tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+    rows_ = rows;
+}
+
+void TmuxSession::record_output(const std::string& file) {
+    recording_ = file;
+    tmux({"pipe-pane", "-t", "0", "cat >> " + quoted(file)});
+}
+
+std::string TmuxSession::recorded_output() const {
+    std::ifstream in(recording_, std::ios::binary);
+    std::string output;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) output.append(buffer, static_cast<std::size_t>(in.gcount()));
+    return output;
 }
 
 int TmuxSession::pane_pid() const {

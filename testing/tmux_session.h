@@ -34,6 +34,9 @@ public:
 
     // The visible pane, one line per row; with `escapes`, with colour sequences.
     std::string capture(bool escapes = false) const;
+    // One string per row of the pane, trailing blanks removed; rows a failed or short
+    // capture lacks are empty, so a test comparing them fails instead of indexing past
+    // the end.
     std::vector<std::string> rows() const;
     // Waits until `text` is on the screen and the screen has settled; false on timeout.
     bool wait_for_text(const std::string& text, double timeout_seconds = 10) const;
@@ -43,12 +46,19 @@ public:
     // The program's exit code once it has ended, or nothing on timeout.
     std::optional<int> wait_for_exit(double timeout_seconds = 10) const;
     void resize(int columns, int rows);
+    // From now on every byte the program writes to the terminal is kept in `file`, so a
+    // test can tell that a screen never showed without waiting out the time it would stand.
+    void record_output(const std::string& file);
+    // What has been recorded so far.
+    std::string recorded_output() const;
     // The program's process id (while it runs).
     int pane_pid() const;
 
 private:
     std::string tmux(const std::vector<std::string>& args) const;
     std::string socket_;
+    int rows_;
+    std::string recording_;
 };
 
 }  // namespace qu::testing

@@ -1,5 +1,6 @@
 #include "verbs/tense_choice.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

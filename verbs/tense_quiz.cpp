@@ -1,5 +1,7 @@
 #include "verbs/tense_quiz.h"
 
+#include <cstdint>
+
 #include "console/screen_kit.h"
 #include "support/timed_key.h"
 #include "formats/verb_names.h"

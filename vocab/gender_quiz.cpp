@@ -1,5 +1,6 @@
 #include "vocab/gender_quiz.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

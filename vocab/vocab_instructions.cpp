@@ -1,6 +1,7 @@
 #include "vocab/vocab_instructions.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/accent.h"

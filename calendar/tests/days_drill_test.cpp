@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calendar/days_drill.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "console/accent.h"
 #include "platform/cp437.h"
 

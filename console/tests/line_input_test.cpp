@@ -1,7 +1,9 @@
 // The answer line of the split screen and the yes/no question built on it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "console/line_input.h"
 #include "console/screen_kit.h"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "console/screen_kit.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"

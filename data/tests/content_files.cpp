@@ -1,9 +1,11 @@
 #include "content_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace qu::content {
 namespace {
@@ -80,6 +82,22 @@ std::vector<std::string> split_at_commas(const std::string& text) {
             fields.back().push_back(ch);
     }
     return fields;
+}
+
+std::vector<std::string> words_of(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string lower_case(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return text;
 }
 
 bool is_blank_or_tab(char ch) { return ch == ' ' || ch == '\t'; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -45,6 +46,11 @@ std::string where(const std::string& name, int line);
 
 // Splits at every comma.
 std::vector<std::string> split_at_commas(const std::string& text);
+
+// The words of a text, split at blanks.
+std::vector<std::string> words_of(const std::string& text);
+// The text with its ASCII capitals made small.
+std::string lower_case(std::string text);
 
 bool is_blank_or_tab(char ch);
 // True when `text` holds nothing but blanks and tabs.

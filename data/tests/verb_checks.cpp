@@ -1,5 +1,6 @@
 #include "verb_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 

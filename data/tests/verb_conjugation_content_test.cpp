@@ -4,6 +4,9 @@
 // shown to find a fault planted in a small file.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "testing/temp_folder.h"
 #include "verb_conjugation_checks.h"
 

@@ -4,6 +4,8 @@
 
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "testing/temp_folder.h"
 #include "verb_checks.h"

@@ -1,10 +1,9 @@
 #include "vocab_checks.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "console/accent.h"
 #include "check/vocab_file_check.h"
@@ -38,11 +37,6 @@ void add_findings(const check::Findings& findings, std::vector<std::string>& pro
     for (const auto& finding : findings.list()) problems.push_back(check::format_finding(finding));
 }
 
-std::string lower_case(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return text;
-}
-
 std::string first_word(const std::string& text) { return text.substr(0, text.find(' ')); }
 
 // The "to" of English verbs, which the instructions promise.
@@ -56,17 +50,6 @@ struct FirstShown {
     std::string at;
     std::string gender;
 };
-
-std::vector<std::string> words_of(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
 
 // An adjective written alone in its masculine form in -o (alto) is taught with its
 // feminine too: another adjective pair of the file holds alta or altas (una mujer alta).

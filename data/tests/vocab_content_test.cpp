@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <set>
+#include <string>
 
 #include "console/accent.h"
 #include "testing/temp_folder.h"

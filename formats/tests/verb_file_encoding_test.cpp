@@ -1,4 +1,7 @@
 // A verb written in the accent notation, in code page 437 and in UTF-8 gives the same forms.
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"

@@ -1,6 +1,8 @@
 // A list written in the accent notation, in code page 437 and in UTF-8 gives the same words.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "testing/program_run.h"

@@ -2,8 +2,12 @@
 // and empty files in it stand for the drills' program files.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "launcher/launcher.h"
 #include "testing/program_run.h"

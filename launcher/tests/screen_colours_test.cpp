@@ -1,4 +1,7 @@
 // The colour dialog: its two menus, the pairs it refuses and its defaults.
+#include <cstdint>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "launcher/screen_colours.h"

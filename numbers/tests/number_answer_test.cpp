@@ -1,5 +1,9 @@
 #include "numbers/number_answer.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "numbers/number_words.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"

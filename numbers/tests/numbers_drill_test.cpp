@@ -1,8 +1,13 @@
 #include "numbers/numbers_drill.h"
 #include "numbers/number_questions.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"

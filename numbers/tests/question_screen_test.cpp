@@ -1,5 +1,9 @@
 #include "numbers/question_screen.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "testing/program_run.h"
 
 namespace qu {

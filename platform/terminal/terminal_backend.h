@@ -2,7 +2,10 @@
 // time from the terminal and the system, child programs with POSIX spawn.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/backend.h"
 

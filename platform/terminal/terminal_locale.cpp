@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/terminal/terminal_locale.h"
 
+#include <array>
 #include <clocale>
 #include <cstring>
 #include <cwchar>

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/terminal/child_process.h"
 #include "testing/temp_folder.h"

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/text_encoding.h"
 #include "testing/program_run.h"
+#include "testing/skip.h"
 
 namespace qu {
 namespace {
@@ -135,7 +138,7 @@ TEST(TextFile, AFileWhoseFirstReadFailsReadsAsEmpty) {
     // Reading this file fails with an input/output error on Linux.
     VirtualRun run;
     auto file = TextFile::open(run.platform, "/proc/self/mem");
-    if (!file) GTEST_SKIP() << "no file here whose reading fails";
+    if (!file) QU_SKIP_UNLESS_CI("no file here whose reading fails");
     EXPECT_TRUE(file->at_end());
     EXPECT_EQ(file->read_line(), std::nullopt);
 }

@@ -1,5 +1,8 @@
 // The keyboard as the programs see it: the 15-key buffer that keys typed during a pause
 // wait in, and the echoed line of the "PRESS RETURN" waits.
+#include <cstdint>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"

@@ -2,8 +2,10 @@
 // and the message that go out after it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "testing/program_run.h"
 

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "platform/cp437.h"
 #include "platform/terminal/charset.h"
 #include "platform/terminal/program_clock.h"

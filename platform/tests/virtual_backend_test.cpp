@@ -1,4 +1,7 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/keys.h"
 #include "testing/program_run.h"
@@ -29,6 +32,29 @@ TEST(VirtualBackend, ExhaustedScriptFailsWithTheScreen) {
         failed = e.message.find("on screen") != std::string::npos;
     }
     EXPECT_TRUE(failed);
+}
+
+TEST(VirtualBackend, ARunThatEndsBeforeAScriptedCheckFailsNamingTheCheck) {
+    // The routine reads one key and ends: the second check, after "b", never runs.
+    auto read_one_key = [](Platform& p) { p.read_key(); };
+    EXPECT_NONFATAL_FAILURE(
+        {
+            VirtualRun run;
+            run.backend.check([](const TextScreen&) {}).type("a\r").check([](const TextScreen&) {});
+            run.backend.type("b").check([](const TextScreen&) {});
+            run.call(read_one_key);
+        },
+        "the check scripted as number 2, after the keys \"a\\r\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            VirtualRun run;
+            run.backend.type("a").check_during_pause([](const TextScreen&) {});
+            run.run(read_one_key);
+        },
+        "the check during a pause scripted as number 1");
+    VirtualRun every_check_runs;
+    every_check_runs.backend.check([](const TextScreen&) {}).type("a").type("unread keys");
+    every_check_runs.call(read_one_key);
 }
 
 TEST(VirtualBackend, ClockRunsAcrossMidnightAndWaitsForKeysStopAtTheDeadline) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <sys/stat.h>
 
 #include "platform/cp437.h"
@@ -16,27 +17,70 @@ VirtualBackend::VirtualBackend(LocalTime start) : start_(start) {
     };
 }
 
+namespace {
+
+// A key as a test writes it in a string literal.
+std::string escaped_key(std::string_view bytes) {
+    std::string out;
+    for (char c : bytes) {
+        auto code = static_cast<unsigned char>(c);
+        if (c == '\r') out += "\\r";
+        else if (c == '\\' || c == '"') out += std::string("\\") + c;
+        else if (code >= 32 && code < 127) out += c;
+        else {
+            static constexpr char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[code >> 4];
+            out += hex[code & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 VirtualBackend& VirtualBackend::type(std::string_view keys) {
-    for (char c : keys) steps_.push_back({std::string(1, c), {}});
+    for (char c : keys) steps_.push_back({std::string(1, c), {}, false, {}});
+    keys_since_check_ += escaped_key(keys);
     return *this;
 }
 
 VirtualBackend& VirtualBackend::type_utf8(std::string_view text) { return type(utf8_to_cp437(text)); }
 
 VirtualBackend& VirtualBackend::press_extended(std::uint8_t scan_code) {
-    steps_.push_back({std::string{'\0', static_cast<char>(scan_code)}, {}});
+    std::string key{'\0', static_cast<char>(scan_code)};
+    steps_.push_back({key, {}, false, {}});
+    keys_since_check_ += escaped_key(key);
     return *this;
 }
 
+void VirtualBackend::add_check(std::function<void(const TextScreen&)> check, bool during_pause) {
+    ++checks_scripted_;
+    std::string description = (during_pause ? "the check during a pause" : "the check") +
+                              std::string(" scripted as number ") + std::to_string(checks_scripted_);
+    if (!keys_since_check_.empty())
+        description += ", after the keys \"" + keys_since_check_ + "\"";
+    else
+        description += checks_scripted_ == 1 ? ", before any key" : ", right after the check before it";
+    keys_since_check_.clear();
+    steps_.push_back({{}, std::move(check), during_pause, std::move(description)});
+}
+
 VirtualBackend& VirtualBackend::check(std::function<void(const TextScreen&)> at_next_key_wait) {
-    steps_.push_back({{}, std::move(at_next_key_wait)});
+    add_check(std::move(at_next_key_wait), false);
     return *this;
 }
 
 VirtualBackend& VirtualBackend::check_during_pause(
     std::function<void(const TextScreen&)> during_next_pause) {
-    steps_.push_back({{}, std::move(during_next_pause), true});
+    add_check(std::move(during_next_pause), true);
     return *this;
+}
+
+std::string VirtualBackend::first_unrun_check() const {
+    for (const Step& step : steps_)
+        if (step.check) return step.description;
+    return {};
 }
 
 VirtualBackend& VirtualBackend::type_at(Centis after, std::string_view keys) {

@@ -6,8 +6,10 @@
 // ScriptExhausted with the screen, so a test fails instead of hanging.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,11 @@ public:
     // Keys that arrive `after` hundredths from the start of the run.
     VirtualBackend& type_at(Centis after, std::string_view keys);
 
+    // The first scripted check the program has not reached, described by its place in the
+    // script and the keys scripted before it; empty when every check has run. A run that
+    // ends with a check left proves nothing that the check claims.
+    std::string first_unrun_check() const;
+
     // What a started child does: by default it "runs" when its file exists and answers
     // DOS error 2 when it does not.
     std::function<ChildResult(const ChildCall&, TextScreen&)> child_handler;
@@ -74,7 +81,9 @@ private:
         std::string bytes;  // one key: one byte, or 0 and a scan code
         std::function<void(const TextScreen&)> check;
         bool during_pause = false;
+        std::string description;  // of a check: which one, after which keys
     };
+    void add_check(std::function<void(const TextScreen&)> check, bool during_pause);
     struct TimedKey {
         Centis at;
         std::uint8_t code;
@@ -91,6 +100,8 @@ private:
     int overflow_bells_ = 0;
     int key_waits_ = 0;
     long idle_polls_ = 0;
+    int checks_scripted_ = 0;
+    std::string keys_since_check_;  // as the test wrote them, for the next check's description
 };
 
 }  // namespace qu

@@ -1,4 +1,6 @@
 // A configuration file saved in UTF-8 gives its titles in code page 437, counted in letters.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "support/data_files.h"

@@ -2,7 +2,9 @@
 // time-out, keys pressed in time and too late, extended keys, and splice_text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/screen_kit.h"
 #include "platform/keys.h"

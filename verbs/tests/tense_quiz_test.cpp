@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "platform/screen_text.h"
 #include "testing/program_run.h"
 #include "testing/text.h"
 #include "verb_fixtures.h"
@@ -275,7 +279,7 @@ TEST_F(VerbDrillRun, TiempWithOneTenseMustChooseAgainAndCannotStartATest) {
 TEST_F(VerbDrillRun, WithoutDataFilesTheDialogComesFirstAndQuittingItEndsTheProgram) {
     run.backend.check([](const TextScreen& s) {
         EXPECT_EQ(row(s, 3, 10, 79), "There are no data files here.  Do you want to:");
-        EXPECT_NE(row(s, 2).find("SPANISH"), 0u);
+        EXPECT_EQ(screen_dump(s).find("SPANISH"), std::string::npos) << "no menu before the dialog";
     });
     run.backend.type("2");
     EXPECT_EQ(run.run(run_qu_conju), 0);

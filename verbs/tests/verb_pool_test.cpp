@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/program_run.h"
@@ -148,6 +153,61 @@ TEST(FillQuestionTable, StopsReadingWhenMemoryOrThePoolRunsOut) {
         EXPECT_EQ(t.table.size(), 25u);
         EXPECT_EQ(t.pool.count(), verb_pool_slots - 1);
     }
+}
+
+// Eight questions; the third was answered right in an earlier pass and is not pending.
+QuestionTable table_with_one_answered() {
+    QuestionTable table;
+    for (int i = 0; i < 8; ++i)
+        table.push_back({"verb" + std::to_string(i), 0, 0, "form", i == 2 ? ItemStatus::right : ItemStatus::pending});
+    return table;
+}
+
+// The positions one pass draws, in order, as the quizzes play it: each drawn question is
+// answered, wrongly where `wrong_at` says so.
+std::vector<std::size_t> play_pass(Random& random, QuestionTable& table, const std::set<std::size_t>& wrong_at = {}) {
+    std::vector<std::size_t> order;
+    for (int left = count_pending(table); left >= 1; --left) {
+        VerbQuestion& drawn = draw_pending_question(random, table);
+        const auto position = static_cast<std::size_t>(&drawn - table.data());
+        order.push_back(position);
+        drawn.state = wrong_at.contains(position) ? ItemStatus::wrong : ItemStatus::right;
+    }
+    return order;
+}
+
+TEST(DrawPendingQuestion, APassAsksEachPendingQuestionOnceInAnOrderThatChangesWithTheSeed) {
+    const std::vector<std::size_t> pending = {0, 1, 3, 4, 5, 6, 7};
+    std::vector<std::vector<std::size_t>> orders;
+    for (std::uint32_t seed : {1u, 2u}) {
+        QuestionTable table = table_with_one_answered();
+        Random random(seed);
+        std::vector<std::size_t> order = play_pass(random, table);
+        orders.push_back(order);
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, pending) << "seed " << seed;
+    }
+    EXPECT_NE(orders[0], orders[1]);
+}
+
+TEST(DrawPendingQuestion, TheReviewAsksTheWrongQuestionsAndNoOther) {
+    QuestionTable table = table_with_one_answered();
+    Random random(5);
+    play_pass(random, table, {1, 4, 7});
+    EXPECT_EQ(reopen_wrong_questions(table), 3);
+    std::vector<std::size_t> review = play_pass(random, table);
+    std::sort(review.begin(), review.end());
+    EXPECT_EQ(review, (std::vector<std::size_t>{1, 4, 7}));
+}
+
+TEST(DrawPendingQuestion, OverManySeedsEveryPendingQuestionComesFirst) {
+    std::set<std::size_t> first;
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        QuestionTable table = table_with_one_answered();
+        Random random(seed);
+        first.insert(static_cast<std::size_t>(&draw_pending_question(random, table) - table.data()));
+    }
+    EXPECT_EQ(first, (std::set<std::size_t>{0, 1, 3, 4, 5, 6, 7}));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "platform/keys.h"
 #include "vocab/tests/quiz_fixtures.h"
@@ -27,21 +30,29 @@ TEST(NounGenderQuiz, AsksEachNounWithoutItsArticleAndExplainsTheAnswer) {
                    {"the hand", "la mano", WordClass::noun},
                    {"the day", "el d\xA1" "a", WordClass::noun}});
     auto& run = pass.run;
-    // What each noun is answered with, and the feedback that follows (code page 437).
-    const std::map<std::string, std::pair<std::string, std::string>> plan = {
-        {"agua", {"m", "\xADNo!    > el agua es femenino"}},
-        {"aguas", {"f", "\xADSi'!   las aguas es femenino"}},
-        {"mano", {std::string("\0H", 2), "Time's up!  Answer:   la mano es femenino"}},  // an arrow key
-        {"día", {"m", "\xADSi'!   el d\xA1" "a es masculino"}},
+    // What each noun is answered with (an extended key's scan code, or typed keys), and
+    // the feedback that follows (code page 437).
+    struct Answer {
+        std::string keys;
+        std::uint8_t extended_key = 0;
+        std::string message;
+    };
+    const std::map<std::string, Answer> plan = {
+        {"agua", {"m", 0, "\xADNo!    > el agua es femenino"}},
+        {"aguas", {"f", 0, "\xADSi'!   las aguas es femenino"}},
+        {"mano", {"", key::scan::up, "Time's up!  Answer:   la mano es femenino"}},  // an arrow key
+        {"día", {"m", 0, "\xADSi'!   el d\xA1" "a es masculino"}},
     };
     int asked = 0;
     std::function<void(const TextScreen&)> answer = [&](const TextScreen& s) {
         EXPECT_EQ(row(s, 8, 2, 79), centred("Which gender (m/f) is:"));
         const std::string noun = shown_noun(s);
         ASSERT_TRUE(plan.contains(noun)) << noun;
-        const auto& [keys, message] = plan.at(noun);
+        const Answer& given = plan.at(noun);
+        if (given.extended_key != 0) run.backend.press_extended(given.extended_key);
+        else run.backend.type(given.keys);
         ++asked;
-        run.backend.type(keys).check_during_pause([&, message](const TextScreen& during) {
+        run.backend.check_during_pause([&, message = given.message](const TextScreen& during) {
             EXPECT_EQ(row(during, 14, 2, 79), centred(message));
             EXPECT_EQ(row(during, 3, 7, 15), "Left:   " + std::to_string(4 - asked));
         });

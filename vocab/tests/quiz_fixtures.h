@@ -41,8 +41,9 @@ inline ItemStatuses all_pending() {
 // One pass of a quiz over a small table on the virtual platform, every word pending: the
 // test scripts `run.backend`, then calls the pass and looks at `status` and the screen.
 struct QuizPass {
-    explicit QuizPass(const std::vector<WordRow>& rows, const std::string& title = "Test words")
-        : table(table_of(rows, title)) {}
+    explicit QuizPass(const std::vector<WordRow>& rows, const std::string& title = "Test words",
+                      LocalTime start = wednesday_morning())
+        : table(table_of(rows, title)), run(start) {}
 
     WordTable table;
     ItemStatuses status = all_pending();

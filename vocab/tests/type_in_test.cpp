@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "console/screen_kit.h"
 #include "vocab/tests/quiz_fixtures.h"
 
