@@ -119,35 +119,38 @@ private:
 
     void check_folder(const std::string& folder, const std::string& shown) {
         if (!folders_seen_.insert(canonical(folder)).second) return;
-        const std::size_t files_before = seen_.size();
+        bool holds_lists = false;
         for (const DataFileFamily* family : {&verb_files, &vocab_files}) {
             const bool verbs = family == &verb_files;
             const Kind kind = verbs ? Kind::verbs : Kind::vocab;
             p_.files.set_current_directory(folder);
-            std::vector<std::string> listed;
             bool config_in_use = false;  // the drills list the configuration's entries
             std::string config_shown;
+            // By the file each entry opens: ".\VOC01.DAT" and "voc01.dat" list VOC01.DAT.
+            std::set<std::string> listed_files;
             if (auto config = p_.files.resolve(std::string(family->config_file));
                 config && fs::is_regular_file(*config)) {
+                holds_lists = true;
                 config_shown = shown_in(shown, fs::path(*config).filename().string());
-                listed = check_file(folder, std::string(family->config_file), config_shown, Kind::config, verbs);
+                check_file(folder, std::string(family->config_file), config_shown, Kind::config, verbs);
+                // Read again as the drills read it: it may have been checked already.
                 p_.files.set_current_directory(folder);
                 DataFileList entries;
                 config_in_use = read_config_file(p_, family->config_file, entries) > 0;
+                for (const DataFileEntry& entry : entries.entries)
+                    listed_files.insert(file_opened(verbs ? verb_file_name(entry.name) : entry.name));
                 clear_data_files(p_, entries);
             }
-            // By the file each name opens: ".\VOC01.DAT" and "voc01.dat" list VOC01.DAT.
-            std::set<std::string> listed_files;
-            for (const auto& name : listed) listed_files.insert(file_opened(name));
             // The files the prefix listing finds, in the order of the search, which is
             // the order the drills list them in; the drills offer the first 99.
             p_.files.set_current_directory(folder);
             std::vector<std::string> names;
             for (const DirectoryEntry& found : p_.files.search(data_file_pattern(family->prefix)))
                 if (is_family_data_file(found, family->prefix)) names.push_back(found.name);
+            holds_lists = holds_lists || !names.empty();
             int offered = 0;
             for (const auto& name : names) {
-                if (listed_files.contains(file_opened(name))) continue;
+                if (config_in_use && listed_files.contains(file_opened(name))) continue;
                 if (config_in_use)
                     report_.findings.add(config_shown, 0, name + " is not listed here, so no drill offers it",
                                          "files not listed");
@@ -166,7 +169,7 @@ private:
                                      "drill offers this file",
                                      "files never offered");
         }
-        if (seen_.size() == files_before)
+        if (!holds_lists)
             report_.findings.add(shown, 0, "holds no configuration file and no QCJ*.DAT or VOC*.DAT file",
                                  "folders without lists");
     }

@@ -281,13 +281,17 @@ TEST(DataChecker, AFileListedUnderAnotherSpellingIsListed) {
     EXPECT_EQ(exit_code(report), 0);
 }
 
-// A folder named twice, in any spelling, is checked once.
+// A folder named twice, in any spelling, is checked once, and a file in it once.
 TEST(DataChecker, AFolderNamedTwiceIsCheckedOnce) {
     testing::VirtualRun run;
     const testing::TempFolder data;
     data.write_file("VOC10.DAT", "green,verde\r\n");
     data.write_file("Qu_PALAB.CFG", "VOC10.DAT,Ten\r\n");
-    const auto report = check_paths(run.platform, {data.path(), data.path() + "/."});
+    auto report = check_paths(run.platform, {data.path(), data.path() + "/."});
+    expect_exactly(report, data.path(), {});
+    EXPECT_EQ(report.vocab_files.size(), 1u);
+    // Its configuration named before it, and checked then, still lists the same files.
+    report = check_paths(run.platform, {data.path() + "/Qu_PALAB.CFG", data.path()});
     expect_exactly(report, data.path(), {});
     EXPECT_EQ(report.vocab_files.size(), 1u);
 }
