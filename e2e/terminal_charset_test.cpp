@@ -173,9 +173,12 @@ TEST(TerminalInput, AnswersOfTheTerminalAndSlowKeysNeverBecomeTyping) {
 // With ESCDELAY=0 a lone Esc counts at once, yet an arrow key's bytes, which come
 // together, stay one key however long the program takes between reading them.
 TEST(TerminalInput, WithNoEscapeDelayAnArrowKeyIsStillOneKey) {
+    const char* own = std::getenv("ESCDELAY");
+    const std::string kept = own ? own : "";
     ::setenv("ESCDELAY", "0", 1);
     PtyProgram days("qu_seman", "C.UTF-8");
-    ::unsetenv("ESCDELAY");
+    if (own) ::setenv("ESCDELAY", kept.c_str(), 1);
+    else ::unsetenv("ESCDELAY");
     days.type("\r");
     days.type("abc");
     for (int i = 0; i < 40; ++i) bench::send(days.child, "x\033[D");  // Left erases the x
