@@ -80,6 +80,19 @@ long peak_kib(pid_t pid) {
     return -1;
 }
 
+long private_kib(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    long total = 0;
+    bool found = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0) {
+            total += std::atol(line.c_str() + line.find(':') + 1);
+            found = true;
+        }
+    }
+    return found ? total : -1;
+}
+
 void stop(Child& child) {
     kill(child.pid, SIGTERM);
     int status = 0;

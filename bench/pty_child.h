@@ -33,6 +33,9 @@ void send(const Child& child, const std::string& bytes);
 // CPU time in nanoseconds from the scheduler's own account.
 long long cpu_ns(pid_t pid);
 long peak_kib(pid_t pid);
+// The memory that is the process's own, not shared with other processes (the pages of
+// shared libraries that others map too are left out), in KiB; -1 when unknown.
+long private_kib(pid_t pid);
 void stop(Child& child);
 
 }  // namespace qu::bench

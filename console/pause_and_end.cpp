@@ -34,7 +34,7 @@ void show_credits(Platform& p) {
 }
 
 bool launcher_absent(Platform& p) {
-    return !p.files.can_open_for_reading("QU_LANZA.EXE");
+    return !p.files.program_file_readable("QU_LANZA.EXE");
 }
 
 void finish_run(Platform& p, const std::function<void()>& clean_up,

@@ -28,7 +28,8 @@ struct DaysDrillInTmux : ::testing::Test {
     WallDate before_start;
     void start(int columns = 80, int rows = 25) {
         before_start = wall_date_now();
-        tmux = std::make_unique<TmuxSession>(suite_folder() + "/qu_seman", folder.path(), columns, rows);
+        ASSERT_TRUE(copy_program("qu_seman", folder.path()));
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/qu_seman", folder.path(), columns, rows);
     }
     // Starts a quiz and returns the answer its first question asks for. The first question
     // names the day the drill read at start, which lies between the two readings here.
@@ -115,7 +116,7 @@ std::string write_shell_around(TempFolder& folder, const std::string& command) {
 // Keys that interrupt, signals that end, crashes: the terminal's settings and its own
 // screen come back every time, and the exit status tells which ending it was.
 TEST_F(DaysDrillInTmux, EveryEndingRestoresTheTerminal) {
-    ASSERT_EQ(::symlink((suite_folder() + "/qu_seman").c_str(), (folder.path() + "/qu_seman").c_str()), 0);
+    ASSERT_TRUE(copy_program("qu_seman", folder.path()));
     std::string shell = write_shell_around(folder, "./qu_seman");
     struct Case {
         const char* key;  // or nothing, and the signal sent to the drill
@@ -143,7 +144,7 @@ TEST_F(DaysDrillInTmux, EveryEndingRestoresTheTerminal) {
 
 // Refused before the terminal is touched, with one line and exit code 1.
 TEST_F(DaysDrillInTmux, NoTerminalOrATerminalWithoutCursorAddressingIsRefused) {
-    ASSERT_EQ(::symlink((suite_folder() + "/qu_seman").c_str(), (folder.path() + "/qu_seman").c_str()), 0);
+    ASSERT_TRUE(copy_program("qu_seman", folder.path()));
     struct Case {
         const char* command;
         const char* message;

@@ -1,5 +1,5 @@
-// The suite installed into a staging folder as `make install` lays it out, the quintaro
-// command run from there, and the Debian package's files against the install's.
+// The suite installed into a staging folder as `make install` lays it out (the
+// installed_suite test fixture installs it), and the quintaro command run from there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <set>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -21,7 +19,6 @@
 
 #include "launcher/program_list.h"
 #include "platform/version.h"
-#include "testing/skip.h"
 #include "testing/temp_folder.h"
 #include "testing/tmux_session.h"
 
@@ -69,13 +66,6 @@ Outcome run(const std::vector<std::string>& argv, const std::vector<std::string>
     return outcome;
 }
 
-std::string program_on_path(const std::string& name) {
-    std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string folder; std::getline(path, folder, ':');)
-        if (::access((folder + "/" + name).c_str(), X_OK) == 0) return folder + "/" + name;
-    return "";
-}
-
 // The native name of a launcher table entry: "QU_SEMAN.EXE" is qu_seman.
 std::string native_name(const std::string& dos_name) {
     std::string name = dos_name.substr(0, dos_name.find('.'));
@@ -85,51 +75,27 @@ std::string native_name(const std::string& dos_name) {
 
 bool built(const std::string& program) { return fs::exists(suite_folder() + "/" + program); }
 
-// Every entry below `root`, as an absolute path of the installed system, folders ending
-// in "/", programs marked with " (x)".
-std::set<std::string> tree_of(const std::string& root) {
-    std::set<std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        std::string path = entry.path().string().substr(root.size());
-        if (entry.is_directory())
-            path += "/";
-        else if ((entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none)
-            path += " (x)";
-        entries.insert(path);
-    }
-    return entries;
-}
-
-// The suite installed under /usr in a staging folder, once for all the tests here.
+// The suite installed under /usr in the staging folder.
 class InstalledSuite : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        staging = std::make_unique<TempFolder>();
-        installed = run({QUINTARO_CMAKE_COMMAND, "--install", QUINTARO_BINARY_DIR, "--prefix", "/usr"},
-                        {"DESTDIR=" + staging->path()});
-    }
-    static void TearDownTestSuite() { staging.reset(); }
-    void SetUp() override { ASSERT_EQ(installed.exit_code, 0) << installed.output; }
+    static std::string installed(const std::string& path) { return QUINTARO_STAGING_DIR "/usr/" + path; }
+    static std::string quintaro() { return installed("bin/quintaro"); }
 
-    static std::string quintaro() { return staging->path() + "/usr/bin/quintaro"; }
-    static std::string suite() { return staging->path() + "/usr/lib/quintaro"; }
-
-    static std::unique_ptr<TempFolder> staging;
-    static Outcome installed;
     TempFolder elsewhere;  // the folder quintaro is started from
 };
 
-std::unique_ptr<TempFolder> InstalledSuite::staging;
-Outcome InstalledSuite::installed;
-
-TEST_F(InstalledSuite, LaysOutTheSuiteFolderTheCommandAndItsManualPage) {
+TEST_F(InstalledSuite, LaysOutProgramsListsCommandsPagesAndTheMenuEntry) {
     for (const char* name :
          {"qu_lanza", "qu_tiemp", "qu_conju", "qu_gener", "qu_palab", "qu_numer", "qu_seman", "qu_calen"})
-        EXPECT_EQ(fs::exists(suite() + "/" + name), built(name)) << name;
+        EXPECT_EQ(fs::exists(installed("lib/quintaro/") + name), built(name)) << name;
     for (const std::string data : {"Qu_Conju.CFG", "Qu_PALAB.CFG", "QCJ01.DAT", "VOC01.DAT"})
-        EXPECT_TRUE(fs::exists(suite() + "/" + data)) << data;
-    EXPECT_TRUE(fs::exists(staging->path() + "/usr/share/man/man6/quintaro.6.gz"));
-    EXPECT_EQ(fs::exists(staging->path() + "/usr/bin/qu_check"), built("qu_check"));
+        EXPECT_TRUE(fs::exists(installed("share/quintaro/") + data)) << data;
+    for (const std::string file :
+         {"bin/qu_check", "share/man/man1/quintaro.1.gz", "share/man/man1/qu_check.1.gz",
+          "share/applications/org.quintaro.quintaro.desktop",
+          "share/icons/hicolor/scalable/apps/org.quintaro.quintaro.svg",
+          "share/metainfo/org.quintaro.quintaro.metainfo.xml"})
+        EXPECT_TRUE(fs::exists(installed(file))) << file;
 }
 
 TEST_F(InstalledSuite, QuintaroStartsTheLauncherWithTheDrillsInstalled) {
@@ -203,7 +169,7 @@ TEST_F(InstalledSuite, UnknownDrillNamesAreRefusedWithExitCode2) {
 // One version, the CMake project's, from both commands.
 TEST_F(InstalledSuite, TheCommandsNameTheirVersion) {
     std::vector<std::string> commands = {quintaro()};
-    if (built("qu_check")) commands.push_back(staging->path() + "/usr/bin/qu_check");
+    if (built("qu_check")) commands.push_back(installed("bin/qu_check"));
     for (const std::string& command : commands) {
         Outcome outcome = run({command, "--version"});
         EXPECT_EQ(outcome.exit_code, 0) << command;
@@ -211,7 +177,7 @@ TEST_F(InstalledSuite, TheCommandsNameTheirVersion) {
     }
 }
 
-TEST_F(InstalledSuite, ADrillMissingFromTheSuiteFolderIsNamed) {
+TEST_F(InstalledSuite, AMissingDrillOrListsFolderIsNamed) {
     fs::create_directories(elsewhere.path() + "/bin");
     fs::create_directories(elsewhere.path() + "/lib/quintaro");
     fs::copy_file(quintaro(), elsewhere.path() + "/bin/quintaro");
@@ -219,24 +185,12 @@ TEST_F(InstalledSuite, ADrillMissingFromTheSuiteFolderIsNamed) {
     EXPECT_EQ(outcome.exit_code, 1);
     EXPECT_NE(outcome.output.find("quintaro: qu_seman is not installed in"), std::string::npos)
         << outcome.output;
-}
 
-TEST_F(InstalledSuite, ThePackageHoldsTheFilesTheInstallLaysOut) {
-    for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"}) {
-        if (program_on_path(tool).empty()) QU_SKIP_UNLESS_CI("no " << tool << " to build the package with");
-    }
-    TempFolder package;
-    Outcome packed = run({QUINTARO_CPACK_COMMAND, "-G", "DEB", "--config",
-                          std::string(QUINTARO_BINARY_DIR) + "/CPackConfig.cmake", "-B", package.path()});
-    ASSERT_EQ(packed.exit_code, 0) << packed.output;
-    std::string deb;
-    for (const auto& entry : fs::directory_iterator(package.path()))
-        if (entry.path().extension() == ".deb") deb = entry.path().string();
-    ASSERT_FALSE(deb.empty()) << packed.output;
-    TempFolder unpacked;
-    Outcome extracted = run({program_on_path("dpkg-deb"), "--extract", deb, unpacked.path()});
-    ASSERT_EQ(extracted.exit_code, 0) << extracted.output;
-    EXPECT_EQ(tree_of(unpacked.path()), tree_of(staging->path()));
+    fs::copy_file(installed("lib/quintaro/qu_seman"), elsewhere.path() + "/lib/quintaro/qu_seman");
+    outcome = run({elsewhere.path() + "/bin/quintaro", "semana"});
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_NE(outcome.output.find("quintaro: the word lists are not installed in"), std::string::npos)
+        << outcome.output;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ struct LauncherInTmux : ::testing::Test {
 
     void SetUp() override {
         for (const char* name : {"qu_lanza", "qu_seman"})
-            ASSERT_EQ(::symlink((suite_folder() + "/" + name).c_str(), (folder.path() + "/" + name).c_str()), 0);
+            ASSERT_TRUE(copy_program(name, folder.path()));
     }
     // A shell script in the folder.
     std::string script(const std::string& name, const std::string& body) {
@@ -383,13 +383,13 @@ TEST_F(LauncherInTmux, AStoppedJobKilledFromTheShellEnds) {
     }
 }
 
-// `make run` of the source tree, on a suite folder of our own (-o build: nothing is built).
+// `make run` of the source tree, on a suite folder of our own (-o programs: nothing is built).
 TEST_F(LauncherInTmux, CtrlCInADrillUnderMakeRunIsNoInterruptOfMake) {
     std::string build = folder.make_folder("build");
     std::string suite = folder.make_folder("build/suite");
     for (const char* name : {"qu_lanza", "qu_seman"})
-        ASSERT_EQ(::symlink((suite_folder() + "/" + name).c_str(), (suite + "/" + name).c_str()), 0);
-    script("make_run", "trap : INT\nmake -s -C '" QUINTARO_SOURCE_FOLDER "' -o build run BUILD='" + build +
+        ASSERT_TRUE(copy_program(name, suite));
+    script("make_run", "trap : INT\nmake -s -C '" QUINTARO_SOURCE_FOLDER "' -o programs run BUILD='" + build +
                            "'\necho \"make ended with $?\"\nread line\n");
     start("make_run");
     start_drill();

@@ -24,7 +24,8 @@ struct MonthsDrillInTmux : ::testing::Test {
 
     void start_quiz() {
         WallDate before_start = wall_date_now();
-        tmux = std::make_unique<TmuxSession>(suite_folder() + "/qu_calen", folder.path());
+        ASSERT_TRUE(copy_program("qu_calen", folder.path()));
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/qu_calen", folder.path());
         ASSERT_TRUE(tmux->wait_for_text("SPANISH MONTHS"));
         tmux->send_keys({"Enter"});
         ASSERT_TRUE(tmux->wait_for_text("¿Qué es este mes?"));

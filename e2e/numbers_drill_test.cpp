@@ -25,7 +25,8 @@ struct NumbersDrillInTmux : ::testing::Test {
     std::unique_ptr<TmuxSession> tmux;
 
     void SetUp() override {
-        tmux = std::make_unique<TmuxSession>(suite_folder() + "/qu_numer", folder.path());
+        ASSERT_TRUE(copy_program("qu_numer", folder.path()));
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/qu_numer", folder.path());
         ASSERT_TRUE(tmux->wait_for_text("SPANISH NUMBERS"));
         tmux->send_text("3");
         ASSERT_TRUE(tmux->wait_for_text("Enter the largest number"));

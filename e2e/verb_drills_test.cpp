@@ -86,11 +86,12 @@ struct VerbDrillInTmux : ::testing::Test {
     std::unique_ptr<TmuxSession> tmux;
 
     void start(const std::string& program, const std::string& title) {
-        tmux = std::make_unique<TmuxSession>(suite_folder() + "/" + program, folder.path());
+        ASSERT_TRUE(copy_program(program, folder.path()));
+        tmux = std::make_unique<TmuxSession>(folder.path() + "/" + program, folder.path());
         ASSERT_TRUE(tmux->wait_for_text(title)) << tmux->capture();
     }
     void place_launcher() {
-        ASSERT_EQ(::symlink((suite_folder() + "/qu_lanza").c_str(), (folder.path() + "/qu_lanza").c_str()), 0);
+        ASSERT_TRUE(copy_program("qu_lanza", folder.path()));
     }
 };
 
@@ -193,7 +194,7 @@ TEST_F(VerbDrillInTmux, TheLauncherListsBothAndStartsQuTiemp) {
     folder.write_file("QCJ01.DAT", hablar);
     place_launcher();
     for (const char* name : {"qu_conju", "qu_tiemp"})
-        ASSERT_EQ(::symlink((suite_folder() + "/" + name).c_str(), (folder.path() + "/" + name).c_str()), 0);
+        ASSERT_TRUE(copy_program(name, folder.path()));
     start("qu_lanza", "Timed test of verb tenses");
     EXPECT_NE(tmux->capture().find("<1>  [ Verb tests ]"), std::string::npos) << tmux->capture();
     EXPECT_NE(tmux->capture().find("<2>  Timed test of verb tenses"), std::string::npos) << tmux->capture();

@@ -44,7 +44,7 @@ struct VocabInTmux : ::testing::Test {
         std::ofstream(folder.path() + "/" + name, std::ios::binary) << content;
     }
     void link(const std::string& program) {
-        ASSERT_EQ(::symlink((suite_folder() + "/" + program).c_str(), (folder.path() + "/" + program).c_str()), 0);
+        ASSERT_TRUE(copy_program(program, folder.path()));
     }
     void start(const std::string& program, const std::string& title) {
         link(program);

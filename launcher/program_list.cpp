@@ -16,7 +16,7 @@ ProgramList build_program_list(Platform& p) {
     ProgramList programs;
     for (const ProgramEntry& entry : program_table) {
         if (programs.size() >= max_programs) break;
-        if (p.files.resolve(entry.file)) programs.push_back(entry);
+        if (p.files.find_program(entry.file)) programs.push_back(entry);
     }
     return programs;
 }

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Starts the Quintaro launcher, or one drill, in the installed suite folder, where the
-# programs find their word lists and each other. The argument only ever picks one of the
-# known programs: it never becomes part of a path or a command.
+# Starts the Quintaro launcher, or one drill, in the folder of the installed word lists.
+# The argument only ever picks one of the known programs: it never becomes part of a
+# path or a command.
 set -u
 
 usage() {
@@ -33,7 +33,7 @@ if [ $# -eq 1 ]; then
         calendario | qu_calen) program=qu_calen ;;
         lanza | qu_lanza) program=qu_lanza ;;
         -h | --help) usage; exit 0 ;;
-        -v | --version) echo "quintaro @QUINTARO_VERSION@"; exit 0 ;;
+        -v | --version) echo "quintaro @PROJECT_VERSION@"; exit 0 ;;
         *)
             name=$(printf '%s' "$1" | tr -d '[:cntrl:]')
             echo "quintaro: no drill is called \"$name\"." >&2
@@ -43,12 +43,18 @@ if [ $# -eq 1 ]; then
     esac
 fi
 
-# The suite folder lies beside bin/ under the same prefix, wherever that was installed.
+# The programs lie in lib/quintaro and the word lists in share/quintaro under the prefix
+# that holds bin/, wherever that was installed. The program runs in the lists' folder,
+# where the drills find their lists; the launcher finds the drills beside itself.
 here=$(dirname "$(readlink -f "$0")")
-suite=$(cd "$here/../lib/quintaro" 2>/dev/null && pwd -P)
-if [ -z "$suite" ] || [ ! -x "$suite/$program" ]; then
+programs=$(cd "$here/../lib/quintaro" 2>/dev/null && pwd -P)
+if [ -z "$programs" ] || [ ! -x "$programs/$program" ]; then
     echo "quintaro: $program is not installed in $here/../lib/quintaro." >&2
     exit 1
 fi
-cd "$suite" || exit 1
-exec "./$program"
+lists="$here/../share/quintaro"
+if ! cd "$lists" 2>/dev/null; then
+    echo "quintaro: the word lists are not installed in $lists." >&2
+    exit 1
+fi
+exec "$programs/$program"

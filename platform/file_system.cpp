@@ -61,11 +61,29 @@ std::optional<std::string> find_entry(const std::string& folder, const std::stri
     return native::join(folder, *best);
 }
 
+// A program file's native name: "QU_SEMAN.EXE" is "qu_seman".
+std::string native_program_name(const std::string& dos_name) {
+    std::string name = dos_name;
+    if (is_program_name(name)) name.resize(name.size() - 4);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+bool readable_regular_file(const std::string& native_path) {
+    int fd = native::open_regular_file(native_path);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 }  // namespace
 
 FileSystem::FileSystem(std::string current_directory) {
     drives_[2] = Drive{"/", trimmed_folder(std::move(current_directory))};
+    programs_folder_ = drives_[2]->current;
 }
+
+void FileSystem::set_programs_folder(std::string folder) { programs_folder_ = trimmed_folder(std::move(folder)); }
 
 void FileSystem::map_drive(char letter, std::string root) {
     if (!is_letter(letter)) return;
@@ -148,27 +166,25 @@ std::optional<std::string> FileSystem::resolve(const std::string& dos_name) cons
     return place->native;
 }
 
+std::optional<std::string> FileSystem::find_program(const std::string& dos_name) const {
+    if (dos_name.empty()) return std::nullopt;
+    return find_entry(programs_folder_, native_program_name(dos_name));
+}
+
 std::string FileSystem::program_path(const std::string& dos_name) const {
     if (dos_name.empty()) throw std::invalid_argument("program_path: an empty name names no program");
-    if (auto path = resolve(dos_name)) return *path;
-    // Not there: the path it would have, "NAME.EXE" as the native "name".
-    std::string name = dos_name;
-    for (char& c : name)
-        if (c == '\\') c = '/';
-    if (is_program_name(name)) {
-        name.resize(name.size() - 4);
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return !name.empty() && name.front() == '/' ? name : native::join(current_directory(), name);
+    if (auto path = find_program(dos_name)) return *path;
+    return native::join(programs_folder_, native_program_name(dos_name));
+}
+
+bool FileSystem::program_file_readable(const std::string& dos_name) const {
+    auto path = find_program(dos_name);
+    return path && readable_regular_file(*path);
 }
 
 bool FileSystem::can_open_for_reading(const std::string& dos_name) const {
     auto path = resolve(dos_name);
-    if (!path) return false;
-    int fd = native::open_regular_file(*path);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+    return path && readable_regular_file(*path);
 }
 
 // Names in ascending order of the native names: readdir's order is arbitrary, and the

@@ -3,7 +3,8 @@
 // folder and keeping its own current directory, and DOS names relative to the current
 // drive and directory. A name is "X:\a\b", "X:a", "\a" or "a", with "\" or "/" as
 // separators; each component is matched case-insensitively when the exact name does not
-// exist. A program file "NAME.EXE" means the native executable `name` (any case).
+// exist. A program file "NAME.EXE" means the native executable `name` (any case) in the
+// programs folder, the folder of the running program.
 #pragma once
 
 #include <array>
@@ -52,9 +53,18 @@ public:
 
     // The native path of an existing entry for `dos_name`, or nothing.
     std::optional<std::string> resolve(const std::string& dos_name) const;
-    // The native executable that "NAME.EXE" stands for, whether or not it exists. An empty
+
+    // The native folder that holds the suite's programs: the running program's own, as
+    // the terminal's start sets it; until then the folder current at start.
+    void set_programs_folder(std::string folder);
+    // The entry of the programs folder that program file `dos_name` ("NAME.EXE", no path)
+    // stands for, whatever its type, or nothing.
+    std::optional<std::string> find_program(const std::string& dos_name) const;
+    // The native executable that `dos_name` stands for, whether or not it exists. An empty
     // name throws std::invalid_argument.
     std::string program_path(const std::string& dos_name) const;
+    // True when program file `dos_name` is a regular file that can be opened for reading.
+    bool program_file_readable(const std::string& dos_name) const;
     // True when `dos_name` names a regular file that can be opened for reading.
     bool can_open_for_reading(const std::string& dos_name) const;
 
@@ -78,6 +88,7 @@ private:
     std::optional<Place> locate(const std::string& dos_path) const;
 
     std::array<std::optional<Drive>, drive_count> drives_;
+    std::string programs_folder_;
     int current_drive_ = 2;
 };
 

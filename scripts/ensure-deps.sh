@@ -3,21 +3,25 @@
 # dpkg for the packages; as root it installs what is missing with apt-get, otherwise it
 # stops with the exact command to run. Elsewhere (another Linux, macOS) it looks for the
 # tools and headers themselves and names what it cannot find; CMake has the last word.
-# With the argument "deb", also what `make deb` needs to build and check the package; with
-# "bench", the `dialog` program the benchmark compares the drills with; with "fuzz", clang
-# and its libFuzzer and sanitizer runtimes, for `make fuzz` and the second compiler in CI.
-# It also makes the 8-bit locales the pseudo-terminal tests run the programs in.
+# With the argument "programs", only what the programs need (a build without tests); with
+# "deb", also what `make deb` needs to build and check the package; with "autopkgtest",
+# the runner of the package's tests; with "bench", the `dialog` program the benchmark
+# compares the drills with; with "fuzz", clang and its libFuzzer and sanitizer runtimes,
+# for `make fuzz` and the second compiler in CI. Unless only the programs are wanted, it
+# also makes the 8-bit locales the pseudo-terminal tests run the programs in.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux locales mandoc)
+packages=(g++ cmake make libncurses-dev)
+test_packages=(libgtest-dev tmux locales mandoc)
 wanted=${1:-}
-if [[ "$wanted" == deb ]]; then
-  packages+=(dpkg-dev lintian)
-elif [[ "$wanted" == bench ]]; then
-  packages+=(dialog)
-elif [[ "$wanted" == fuzz ]]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+case "$wanted" in
+  programs) test_packages=() ;;
+  deb) packages+=(dpkg-dev debhelper lintian desktop-file-utils appstream) ;;
+  autopkgtest) packages+=(autopkgtest) ;;
+  bench) packages+=(dialog) ;;
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
+packages+=("${test_packages[@]}")
 
 # Whether the C++ compiler finds a header, with the include folders given in CXXFLAGS.
 header_found() {
@@ -30,11 +34,14 @@ header_found() {
 check_without_dpkg() {
   local missing=()
   command -v "${CXX:-c++}" >/dev/null 2>&1 || missing+=("a C++20 compiler (${CXX:-c++})")
-  for tool in cmake make tmux; do
+  for tool in cmake make; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
   done
   header_found curses.h || missing+=("the ncursesw headers (curses.h)")
-  header_found gtest/gtest.h || missing+=("the GoogleTest headers (gtest/gtest.h)")
+  if [[ ${#test_packages[@]} -gt 0 ]]; then
+    command -v tmux >/dev/null 2>&1 || missing+=("tmux")
+    header_found gtest/gtest.h || missing+=("the GoogleTest headers (gtest/gtest.h)")
+  fi
   if [[ "$wanted" == fuzz ]]; then
     command -v clang++ >/dev/null 2>&1 || missing+=("clang++ with its libFuzzer and sanitizer runtimes")
   fi
@@ -55,6 +62,7 @@ eight_bit_locales=("es_ES ISO-8859-1 es_ES.iso88591" "es_ES ISO-8859-15 es_ES.is
 
 ensure_locales() {
   local entry source charset listed
+  [[ ${#test_packages[@]} -gt 0 ]] || return 0
   for entry in "${eight_bit_locales[@]}"; do
     read -r source charset listed <<<"$entry"
     locale -a 2>/dev/null | grep -qx "$listed" && continue

@@ -5,9 +5,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -50,6 +52,13 @@ bool poll_until(double timeout_seconds, Done done) {
 }  // namespace
 
 std::string suite_folder() { return QUINTARO_SUITE_FOLDER; }
+
+bool copy_program(const std::string& name, const std::string& folder) {
+    std::error_code error;
+    std::filesystem::copy_file(suite_folder() + "/" + name, folder + "/" + name,
+                               std::filesystem::copy_options::skip_existing, error);
+    return !error && std::filesystem::exists(folder + "/" + name);
+}
 
 int child_of(int parent) {
     std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");

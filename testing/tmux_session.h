@@ -13,6 +13,10 @@ namespace qu::testing {
 
 // The folder the build lays the runnable suite out in.
 std::string suite_folder();
+// Copies program `name` of the suite folder into `folder`, unless it is there already;
+// false when it cannot. A copy, not a link: a program looks for the others beside its
+// own file, links followed.
+bool copy_program(const std::string& name, const std::string& folder);
 
 // The first child process of `parent`, or 0.
 int child_of(int parent);

@@ -7,6 +7,7 @@
 #include "console/screen_kit.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
+#include "testing/temp_folder.h"
 #include "testing/text.h"
 
 namespace qu {
@@ -208,6 +209,18 @@ TEST(LauncherAbsent, MissingFileOrDirectoryCountAsAbsent) {
     VirtualRun with_launcher;
     with_launcher.folder.write_file("qu_lanza", "#!/bin/sh\n");
     EXPECT_FALSE(launcher_absent(with_launcher.platform));
+}
+
+// The launcher is looked for beside the drill's own program, not in the folder of lists
+// that is current.
+TEST(LauncherAbsent, TheLauncherCountsOnlyInTheProgramsFolder) {
+    VirtualRun run;
+    testing::TempFolder programs;
+    run.platform.files.set_programs_folder(programs.path());
+    run.folder.write_file("qu_lanza", "");
+    EXPECT_TRUE(launcher_absent(run.platform));
+    programs.write_file("QU_LANZA", "");
+    EXPECT_FALSE(launcher_absent(run.platform));
 }
 
 TEST(FinishRun, CreditsOnlyWithoutTheLauncherAndExitCodeZero) {

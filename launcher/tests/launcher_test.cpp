@@ -11,6 +11,7 @@
 
 #include "launcher/launcher.h"
 #include "testing/program_run.h"
+#include "testing/temp_folder.h"
 
 namespace qu {
 namespace {
@@ -133,6 +134,24 @@ TEST_F(LauncherRun, AllSevenPresentInTableOrderWhateverTheirCase) {
     EXPECT_EQ(backend.children[0].path, program("qu_palab"));
     EXPECT_EQ(backend.children[1].path, program("QU_GENER"));
     EXPECT_EQ(at_start[0].rows[23 - 1], centred("Loading program QU_PALAB.EXE"));
+}
+
+// Installed, the programs lie in one folder and the word lists in another, which is
+// current: the drills beside the launcher are listed and started in the current folder.
+TEST_F(LauncherRun, TheDrillsAreThoseBesideTheLauncher) {
+    testing::TempFolder programs;
+    programs.write_file("qu_calen", "");
+    present({"qu_seman"});
+    run.platform.files.set_programs_folder(programs.path());
+    backend.check([](const TextScreen& s) {
+        EXPECT_EQ(row(s, 7, 25, 79), item(1, "[ Months of the year ]"));
+        EXPECT_EQ(row(s, 10, 25, 79), item(2, "Change screen colors"));
+    });
+    backend.type("\r3");
+    EXPECT_EQ(run.run(run_qu_lanza), 0);
+    ASSERT_EQ(backend.children.size(), 1u);
+    EXPECT_EQ(backend.children[0].path, programs.path() + "/qu_calen");
+    EXPECT_EQ(backend.children[0].directory, run.folder.path());
 }
 
 TEST_F(LauncherRun, ADrillRemovedAfterTheStartIsNotAvailable) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/start_folder.h"
+#include "platform/terminal/program_folder.h"
 #include "platform/terminal/start_colours.h"
 #include "platform/terminal/terminal_backend.h"
 
@@ -24,6 +25,7 @@ int run_on_terminal(const std::function<void(Platform&)>& program) {
         return e.exit_code;
     }
     Platform platform(*backend, *start.path, start_colours_from_environment());
+    if (auto programs = running_program_folder()) platform.files.set_programs_folder(*programs);
     return run_program(platform, program);
 }
 

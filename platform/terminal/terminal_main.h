@@ -1,5 +1,6 @@
-// What every program's main calls: the real terminal, the current folder and the start
-// colours, then the program's run routine; returns the exit code.
+// What every program's main calls: the real terminal, the current folder, the running
+// program's folder (where the other programs lie) and the start colours, then the
+// program's run routine; returns the exit code.
 #pragma once
 
 #include <functional>
