@@ -101,37 +101,59 @@ public:
     }
 
 private:
+    static std::string canonical(const std::string& native) {
+        std::error_code error;
+        return fs::weakly_canonical(native, error).string();
+    }
+
+    // The file a name opens in the current directory, as one path whatever its spelling.
+    std::string file_opened(const std::string& name) const {
+        const auto native = p_.files.resolve(name);
+        return native ? canonical(*native) : std::string();
+    }
+
     void unreadable(const std::string& shown, const std::string& why) {
         report_.errors.push_back(shown + ": " + why);
         report_.unreadable = true;
     }
 
     void check_folder(const std::string& folder, const std::string& shown) {
-        const std::size_t files_before = seen_.size();
+        if (!folders_seen_.insert(canonical(folder)).second) return;
+        bool holds_lists = false;
         for (const DataFileFamily* family : {&verb_files, &vocab_files}) {
             const bool verbs = family == &verb_files;
             const Kind kind = verbs ? Kind::verbs : Kind::vocab;
             p_.files.set_current_directory(folder);
-            std::vector<std::string> listed;
+            bool config_in_use = false;  // the drills list the configuration's entries
+            std::string config_shown;
+            // By the file each entry opens: ".\VOC01.DAT" and "voc01.dat" list VOC01.DAT.
+            std::set<std::string> listed_files;
             if (auto config = p_.files.resolve(std::string(family->config_file));
                 config && fs::is_regular_file(*config)) {
-                listed = check_file(folder, std::string(family->config_file),
-                                    shown_in(shown, fs::path(*config).filename().string()), Kind::config, verbs);
+                holds_lists = true;
+                config_shown = shown_in(shown, fs::path(*config).filename().string());
+                check_file(folder, std::string(family->config_file), config_shown, Kind::config, verbs);
+                // Read again as the drills read it: it may have been checked already.
+                p_.files.set_current_directory(folder);
+                DataFileList entries;
+                config_in_use = read_config_file(p_, family->config_file, entries) > 0;
+                for (const DataFileEntry& entry : entries.entries)
+                    listed_files.insert(file_opened(verbs ? verb_file_name(entry.name) : entry.name));
+                clear_data_files(p_, entries);
             }
-            std::set<std::string> listed_names;
-            for (const auto& name : listed) listed_names.insert(upper(name));
             // The files the prefix listing finds, in the order of the search, which is
             // the order the drills list them in; the drills offer the first 99.
             p_.files.set_current_directory(folder);
             std::vector<std::string> names;
             for (const DirectoryEntry& found : p_.files.search(data_file_pattern(family->prefix)))
                 if (is_family_data_file(found, family->prefix)) names.push_back(found.name);
+            holds_lists = holds_lists || !names.empty();
             int offered = 0;
             for (const auto& name : names) {
-                if (listed_names.contains(upper(name))) continue;
-                if (!listed.empty())
-                    report_.findings.add(shown_in(shown, std::string(family->config_file)), 0,
-                                         name + " is not listed here, so no drill offers it", "files not listed");
+                if (config_in_use && listed_files.contains(file_opened(name))) continue;
+                if (config_in_use)
+                    report_.findings.add(config_shown, 0, name + " is not listed here, so no drill offers it",
+                                         "files not listed");
                 else if (++offered > max_data_files)
                     report_.findings.add(shown_in(shown, cp437_to_utf8(name)), 0,
                                          "more than 99 files carry the prefix " + std::string(family->prefix) +
@@ -139,13 +161,15 @@ private:
                                          "files beyond the 99th");
                 check_file(folder, name, shown_in(shown, cp437_to_utf8(name)), kind);
             }
+            // The configuration's own findings were closed before these: count the rest.
+            if (config_in_use) report_.findings.close_file(config_shown);
             for (const auto& name : names_holding_backslash(folder, family->prefix))
                 report_.findings.add(shown_in(shown, "") + name, 0,
                                      "the name holds a \"\\\", which the drills read as a folder separator, so no "
                                      "drill offers this file",
                                      "files never offered");
         }
-        if (seen_.size() == files_before)
+        if (!holds_lists)
             report_.findings.add(shown, 0, "holds no configuration file and no QCJ*.DAT or VOC*.DAT file",
                                  "folders without lists");
     }
@@ -160,8 +184,7 @@ private:
             unreadable(shown, "cannot be found");
             return {};
         }
-        std::error_code error;
-        if (!seen_.insert(fs::weakly_canonical(*native, error).string()).second) return {};
+        if (!seen_.insert(canonical(*native)).second) return {};
         first_of_file_ = report_.findings.list().size();
         if (auto why = scan_text_file(*native, shown, report_.findings)) {
             unreadable(shown, "cannot be read: " + *why);
@@ -221,6 +244,7 @@ private:
     Platform& p_;
     CheckReport& report_;
     std::set<std::string> seen_;     // the native paths of the files checked, each checked once
+    std::set<std::string> folders_seen_;  // and of the folders
     std::size_t first_of_file_ = 0;  // the first finding of the file being checked
 };
 

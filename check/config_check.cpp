@@ -1,5 +1,6 @@
 #include "check/config_check.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,6 +23,9 @@ std::string missing_fault(Platform& p, const std::string& name) {
     if (name.find_first_of("*?") != std::string::npos)
         return "the name " + quoted(name) + " holds a wildcard and names no one file; the drills drop it";
     if (is_folder(p, name)) return quoted(name) + " is a folder, not a data file; the drills drop it";
+    if (p.files.resolve(name))
+        return quoted(name) + " is no file the drills can read (a device, a pipe, or a file without read " +
+               "permission); they drop it";
     return "names the missing file " + quoted(name) + "; the drills drop it";
 }
 
@@ -79,10 +83,20 @@ std::vector<std::string> check_config_file(Platform& p, const std::string& dos_n
     if (read.ignored_from > 0)
         findings.add(shown, read.ignored_from, "more than 99 entries: the drills ignore this line and those after it",
                      "entries beyond the 99th");
-    if (opened.empty())
+    // The drills take the configuration as their list once an entry names a file that
+    // exists, whether or not the verb file it stands for does.
+    const bool in_use = std::any_of(read.lines.begin(), read.lines.end(), [](const ConfigLineRead& line) {
+        return line.outcome == ConfigLineRead::Outcome::listed;
+    });
+    if (!in_use)
         findings.add(shown, 0,
                      "names no data file that exists, so the drills list the " + std::string(family.prefix) +
                          "*.DAT files instead",
+                     "configuration files without a file");
+    else if (opened.empty())
+        findings.add(shown, 0,
+                     "opens no data file, yet the drills list its entries, not the " + std::string(family.prefix) +
+                         "*.DAT files: a test of them has no questions",
                      "configuration files without a file");
     return opened;
 }

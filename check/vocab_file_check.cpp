@@ -50,7 +50,12 @@ public:
         ++current_.fields;
         current_.tab = current_.tab || field.text.find('\t') != std::string::npos;
     }
-    void end() { check_line(current_, name_, findings_); }
+    // No pair follows the last line for an odd field count to shift: the lone last field
+    // the reader passes over is named on its own.
+    void end() {
+        if (!current_.tab && current_.fields % 2 == 1) return;
+        check_line(current_, name_, findings_);
+    }
 
 private:
     const std::string& name_;

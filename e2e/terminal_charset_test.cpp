@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <locale.h>
 #include <string>
 #include <thread>
@@ -167,6 +168,22 @@ TEST(TerminalInput, AnswersOfTheTerminalAndSlowKeysNeverBecomeTyping) {
         EXPECT_EQ(answer(days), c.answer) << c.name;
         if (answer(days) == "ab") days.type("c");  // the same answer line for the next case
     }
+}
+
+// With ESCDELAY=0 a lone Esc counts at once, yet an arrow key's bytes, which come
+// together, stay one key however long the program takes between reading them.
+TEST(TerminalInput, WithNoEscapeDelayAnArrowKeyIsStillOneKey) {
+    const char* own = std::getenv("ESCDELAY");
+    const std::string kept = own ? own : "";
+    ::setenv("ESCDELAY", "0", 1);
+    PtyProgram days("qu_seman", "C.UTF-8");
+    if (own) ::setenv("ESCDELAY", kept.c_str(), 1);
+    else ::unsetenv("ESCDELAY");
+    days.type("\r");
+    days.type("abc");
+    for (int i = 0; i < 40; ++i) bench::send(days.child, "x\033[D");  // Left erases the x
+    days.settle();
+    EXPECT_EQ(answer(days), "abc");
 }
 
 std::string score_row(const PtyProgram& p) {

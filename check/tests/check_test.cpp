@@ -88,8 +88,10 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                     "C:\\proc\\self\\environ,Environment\r\n"
                     "/etc/passwd,Root\r\n"
                     "SUB\\QCJ04.DAT,A list in a subfolder\r\n"
-                    "NOTES.TXT,Notes\r\n");
+                    "NOTES.TXT,Notes\r\n"
+                    "DEVICE.DAT,A device\r\n");
     data.write_file("NOTES.TXT", "hablar, to speak, L1\r\n");
+    std::filesystem::create_symlink("/dev/null", data.path() + "/DEVICE.DAT");
     data.write_file("SUB/QCJ04.DAT", shipped_verbs());
     data.write_file("VOC\\4.DAT", "-house,la casa\r\n");  // never offered
     data.write_file("QCJ01.DAT", shipped_verbs());
@@ -128,6 +130,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
     data.write_file("VOC02.DAT", "-coffee,el caf\xC3\xA9\r\nWroc\xC5\x82" "aw,Breslavia\r\nbell\x07,campana\r\n"
                                  "\"bread\",\"el pan\"\r\nfish,el pez,trout\r\n");
     data.write_file("VOC04.DAT", "water\tel agua\r\n");
+    data.write_file("VOC06.DAT", "fish,el pez,trout\r\ncat,el gato\r\n");
     data.write_file("VOC03.DAT", "-coffee,el caf\xC3\xA9\r\n-tea,el t\x82\r\n");
     // The first 256 KiB decide: ASCII there, so the letter after them reads as two symbols.
     std::string ascii;
@@ -150,6 +153,7 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"Qu_Conju.CFG", 9, "\"C:\\proc\\self\\environ\" starts with a drive letter"},
                        {"Qu_Conju.CFG", 10, "\"/etc/passwd\" starts at the root"},
                        {"Qu_Conju.CFG", 12, "the verb drills open \"NOTES.DAT\" for \"NOTES.TXT\", which is missing"},
+                       {"Qu_Conju.CFG", 13, "\"DEVICE.DAT\" is no file the drills can read"},
                        {"Qu_Conju.CFG", 0, "QCJ03.DAT is not listed here"},
                        {"VOC\\4.DAT", 0, "the name holds a \"\\\", which the drills read as a folder separator"},
                        {"QCJ02.DAT", 1, "does not end with a level marker L1 to L4; the drills take level 1"},
@@ -178,10 +182,12 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"VOC02.DAT", 2, "the letter U+0142 has no code page 437 code"},
                        {"VOC02.DAT", 3, "the control code 7 is not text"},
                        {"VOC02.DAT", 4, "\"\"bread\"\": the quotes are part of the answer"},
-                       {"VOC02.DAT", 5, "3 fields instead of 2; every later pair shifts"},
+                       // The last line: no pair follows it to shift.
                        {"VOC02.DAT", 5, "the lone last field \"trout\" has no Spanish"},
                        {"VOC04.DAT", 1, "a tab separates the fields; write a comma (qu_import converts such files)"},
                        {"VOC04.DAT", 1, "the lone last field"},
+                       {"VOC06.DAT", 1, "3 fields instead of 2; every later pair shifts"},
+                       {"VOC06.DAT", 2, "the lone last field \"el gato\" has no Spanish"},
                        {"VOC03.DAT", 2, "not UTF-8 in a file of UTF-8 text"},
                        {"VOC05.DAT", late_line, "a UTF-8 letter after the first 256 KiB, which hold none"},
                    });
@@ -245,6 +251,66 @@ TEST(DataChecker, TellsUnreadablePathsAndTheEntryLimit) {
     EXPECT_EQ(exit_code(report), 1);
     EXPECT_NE(printed(report).find(empty.path() + ": holds no configuration file"), std::string::npos)
         << printed(report);
+}
+
+// A configuration entry that exists keeps the configuration the drills' list even when the
+// verb file it stands for does not: the prefix files stay unoffered, and the list gives
+// no questions.
+TEST(DataChecker, AConfigurationWhoseEntriesOpenNoVerbFileIsStillTheList) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("QCJ01.DAT", shipped_verbs());
+    data.write_file("NOTES.TXT", "hablar, to speak, L1\r\n");
+    data.write_file("Qu_Conju.CFG", "NOTES.TXT,Notes\r\n");
+    const auto report = check_paths(run.platform, {data.path()});
+    expect_exactly(report, data.path(),
+                   {{"Qu_Conju.CFG", 1, "the verb drills open \"NOTES.DAT\" for \"NOTES.TXT\", which is missing"},
+                    {"Qu_Conju.CFG", 0, "QCJ01.DAT is not listed here, so no drill offers it"},
+                    {"Qu_Conju.CFG", 0, "the drills list its entries, not the QCJ*.DAT files"}});
+}
+
+// An entry lists a file however it spells the way to it.
+TEST(DataChecker, AFileListedUnderAnotherSpellingIsListed) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("VOC10.DAT", "green,verde\r\n");
+    data.write_file("VOC11.DAT", "blue,azul\r\n");
+    data.write_file("Qu_PALAB.CFG", ".\\VOC10.DAT,Ten\r\nvoc11.dat,Eleven\r\n");
+    const auto report = check_paths(run.platform, {data.path()});
+    expect_exactly(report, data.path(), {});
+    EXPECT_EQ(exit_code(report), 0);
+}
+
+// A folder named twice, in any spelling, is checked once, and a file in it once.
+TEST(DataChecker, AFolderNamedTwiceIsCheckedOnce) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    data.write_file("VOC10.DAT", "green,verde\r\n");
+    data.write_file("Qu_PALAB.CFG", "VOC10.DAT,Ten\r\n");
+    auto report = check_paths(run.platform, {data.path(), data.path() + "/."});
+    expect_exactly(report, data.path(), {});
+    EXPECT_EQ(report.vocab_files.size(), 1u);
+    // Its configuration named before it, and checked then, still lists the same files.
+    report = check_paths(run.platform, {data.path() + "/Qu_PALAB.CFG", data.path()});
+    expect_exactly(report, data.path(), {});
+    EXPECT_EQ(report.vocab_files.size(), 1u);
+}
+
+// The files a configuration leaves out are counted past the first ten like any finding.
+TEST(DataChecker, CountsTheFilesAConfigurationLeavesOut) {
+    testing::VirtualRun run;
+    const testing::TempFolder data;
+    std::vector<Expected> expected;
+    for (int n = 10; n <= 22; ++n) {
+        const std::string name = "VOC" + std::to_string(n) + ".DAT";
+        data.write_file(name, "green,verde\r\n");
+        if (n > 10 && n <= 20) expected.push_back({"Qu_PALAB.CFG", 0, name + " is not listed here"});
+    }
+    data.write_file("Qu_PALAB.CFG", "VOC10.DAT,Ten\r\n");
+    expected.push_back({"Qu_PALAB.CFG", 0, " and 2 more files not listed"});
+    const auto report = check_paths(run.platform, {data.path()});
+    expect_exactly(report, data.path(), expected);
+    EXPECT_EQ(report.findings.total(), 12);
 }
 
 // The drills' reader decides what a block gives: a block cut after a tense line of one

@@ -93,7 +93,7 @@ TEST(VocabularyChecks, NameTheFileAndLineOfAPlantedFault) {
         {"-brim (of a hat),el ala", "bracket"},
         {"-rubbish,basura", "lacks its article"},
         {"-anchor,el ancla", "gender drill would call"},
-        {"-eagle,el a'guila,-hawk", "3 fields"},
+        {"-eagle,el a'guila,-hawk", "the lone last field \"hawk\""},
         {"-sun ,el sol", "blank"},
         {"*eat,comer", "does not begin with \"to \""},
         {"o'clock,en punto", "cannot be typed"},

@@ -4,7 +4,7 @@
 // line, ssh over a poor link); a lone Esc becomes Esc after a moment in which nothing
 // followed it; every other sequence (a terminal's answers to queries, focus reports,
 // bracketed-paste markers, mouse reports, strings) is dropped whole, so none of it ever
-// reaches an answer. A pure routine: the caller gives the time each character was read.
+// reaches an answer. A pure routine: the caller gives the time each character came.
 #pragma once
 
 #include <cstdint>

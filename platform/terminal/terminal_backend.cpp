@@ -74,6 +74,7 @@ struct TerminalBackend::State {
     Utf8Decoder utf8;
     std::optional<InputParser> input;
     std::vector<TerminalKey> typed;  // keys the parser completed, not yet delivered
+    std::optional<long long> last_byte_ms;  // when the byte last given to the parser came
     std::optional<ScreenPainter> painter;
     termios shell_modes{};
     SignalActions signals;
@@ -213,6 +214,9 @@ bool TerminalBackend::read_input(const TextScreen& screen, KeyBuffer& keys, int 
     // What ncurses holds already comes first; only then is the terminal waited for.
     timeout(0);
     int ch = getch();
+    // A byte already waiting came with the bytes before it, however long the program
+    // took to read them: the bytes of one key are never torn apart by a short ESCDELAY.
+    const bool was_waiting = ch != ERR;
     bool readable = false;
     if (ch == ERR && timeout_ms > 0 && (readable = wait_for_input(timeout_ms))) ch = getch();
     check_signals();
@@ -228,16 +232,19 @@ bool TerminalBackend::read_input(const TextScreen& screen, KeyBuffer& keys, int 
         return false;
     }
     state_->empty_reads = 0;
+    long long settled_at = now;
     if (ch == KEY_RESIZE) {
         state_->painter->repaint();
         present(screen);
     } else if (ch >= 0 && ch < 256) {
         auto byte = static_cast<std::uint8_t>(ch);
+        const long long came = was_waiting && state_->last_byte_ms ? *state_->last_byte_ms : now;
+        state_->last_byte_ms = settled_at = came;
         std::optional<char32_t> character =
             state_->locale.charset ? state_->locale.charset->character(byte) : state_->utf8.feed(byte);
-        if (character) state_->input->feed(*character, now, state_->typed);
+        if (character) state_->input->feed(*character, came, state_->typed);
     }
-    state_->input->expire(now, state_->typed);
+    state_->input->expire(settled_at, state_->typed);
     deliver(keys);
     return true;
 }
