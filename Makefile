@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make` builds the suite, `make run` starts it, `make test` runs every test.
 BUILD := build
 SANITIZE_BUILD := build-sanitize
@@ -19,7 +20,7 @@ MAKEFLAGS += --no-print-directory
 
 .DEFAULT_GOAL := build
 .PHONY: run test test-sanitize bench build programs configure deps clean install uninstall deb \
-	autopkgtest check-deb-install check-data fuzz
+	autopkgtest check-deb-install check-data fuzz lint format
 
 deps:
 	@bash scripts/ensure-deps.sh $(DEPS_FOR)
@@ -46,6 +47,17 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUINTARO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# The style of every C++ file (.clang-format) and the licence line of every source.
+lint:
+	@bash scripts/ensure-deps.sh lint
+	bash scripts/check-format.sh
+	bash scripts/check-spdx.sh
+
+# Formats every C++ file in the project's style.
+format:
+	@bash scripts/ensure-deps.sh lint
+	bash scripts/check-format.sh --fix
 
 # The fuzz targets, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # each run for FUZZ_SECONDS (60 unless told) on seeds from data/.

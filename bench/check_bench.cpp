@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures qu_check, start to exit, over the shipped data of the suite folder, over a
 // generated vocabulary file of 30,000 pairs and over one of 200 MB whose pairs repeat
 // (millions of findings, most of them only counted); its output goes to /dev/null.
@@ -42,7 +43,7 @@ RunFigures measure(const std::string& program, const std::string& path, int runs
         const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
-        struct rusage usage{};
+        struct rusage usage {};
         if (failed != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
             return figures;
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());

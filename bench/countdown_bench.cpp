@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the timed answer's countdown on the real terminal backend in a pseudo-terminal:
 // the bytes sent for each change of the picture, and the CPU used over a 4-second
 // countdown. Where `dialog` is installed, `dialog --pause` of 4 seconds is measured too.
@@ -60,7 +61,9 @@ double dialog_pause_cpu_ms(const std::string& directory) {
     int status = 0;
     wait4(child.pid, &status, 0, &usage);
     close(child.fd);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 4-second countdown on the real terminal, for the countdown benchmark: the frame and
 // a question, a key to start, the countdown, and a key to end (so the benchmark can read
 // the CPU time while the program still runs).

@@ -113,11 +113,11 @@ int main(int argc, char** argv) {
 
     std::printf("qu_import and quintaro --lists (medians)\n\n");
     std::printf("%-52s %12s %10s\n", "measure", "value", "target");
-    std::printf("%-52s %9.2f ms %10s\n", "  qu_import of an Anki export of 30,000 notes", import.median_ms, "<= 150 ms");
+    std::printf("%-52s %9.2f ms %10s\n", "  qu_import of an Anki export of 30,000 notes", import.median_ms,
+                "<= 150 ms");
     std::printf("%-52s %9.2f MB %10s\n", "  its peak memory", static_cast<double>(import.peak_kib) / 1024.0,
                 "<= 20 MB");
     std::printf("%-52s %9.2f ms\n", "  quintaro, start to the first screen", alone_ms);
-    std::printf("%-52s %9.2f ms %10s\n", "  quintaro --lists DIR, start to the first screen", lists_ms,
-                "<= quintaro");
+    std::printf("%-52s %9.2f ms %10s\n", "  quintaro --lists DIR, start to the first screen", lists_ms, "<= quintaro");
     return import.median_ms < 0 ? 1 : 0;
 }

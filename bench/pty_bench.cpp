@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures a program of the suite in a pseudo-terminal of 80 x 25 with
 // TERM=xterm-256color: time to its first complete screen, bytes written for it, bytes for
 // one typed character, CPU used while it waits for a key, and peak memory, for the build
@@ -136,14 +137,12 @@ int main(int argc, char** argv) {
     // The 8-bit terminals: letters as single bytes, frames in the line-drawing set. A locale
     // that is not installed falls back to C.UTF-8's figure.
     for (const char* locale : {"es_ES.ISO-8859-1", "es_ES.ISO-8859-15"})
-        row(("  the same in " + std::string(locale)).c_str(), "B", "<= 1700 B", [&](const Figures& f) {
-            return static_cast<double>(first_screen_bytes(f.program, directory, locale));
-        });
+        row(("  the same in " + std::string(locale)).c_str(), "B", "<= 1700 B",
+            [&](const Figures& f) { return static_cast<double>(first_screen_bytes(f.program, directory, locale)); });
     row("bytes written for one typed character", "B", "<= 40 B",
         [](const Figures& f) { return static_cast<double>(*f.typed_char_bytes); });
     row("CPU while waiting 3 s for a key", "ms", "<= 5 ms", [](const Figures& f) { return *f.idle_cpu_ms; });
-    row("peak memory", "MB", "< 4 MB",
-        [](const Figures& f) { return static_cast<double>(*f.peak_kib) / 1024.0; });
+    row("peak memory", "MB", "< 4 MB", [](const Figures& f) { return static_cast<double>(*f.peak_kib) / 1024.0; });
     row("  of it the program's own, not shared", "MB", "-",
         [](const Figures& f) { return static_cast<double>(*f.private_kib) / 1024.0; });
     if (builds.size() == 1) std::printf("(no second suite folder: no figures with the libraries linked in)\n");
@@ -154,10 +153,8 @@ int main(int argc, char** argv) {
         std::printf("\ndialog --menu with nine items, same run\n");
         std::printf("%-44s %9.1f ms   ratio %.2f\n", "start to first complete screen", dialog.first_screen_ms,
                     builds[0].first_screen_ms / dialog.first_screen_ms);
-        std::printf("%-44s %9zu B    ratio %.2f\n", "bytes written for the first screen",
-                    dialog.first_screen_bytes,
-                    static_cast<double>(builds[0].first_screen_bytes) /
-                        static_cast<double>(dialog.first_screen_bytes));
+        std::printf("%-44s %9zu B    ratio %.2f\n", "bytes written for the first screen", dialog.first_screen_bytes,
+                    static_cast<double>(builds[0].first_screen_bytes) / static_cast<double>(dialog.first_screen_bytes));
     } else {
         std::printf("\n(dialog is not installed: no comparison)\n");
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/pty_child.h"
 
 #include <cstdio>
@@ -41,8 +42,7 @@ Child start(const std::vector<std::string>& argv, const std::string& directory, 
     return child;
 }
 
-std::pair<std::string, Clock::time_point> read_until_quiet(const Child& child, int quiet_ms,
-                                                           int first_timeout_ms) {
+std::pair<std::string, Clock::time_point> read_until_quiet(const Child& child, int quiet_ms, int first_timeout_ms) {
     std::string out;
     auto last = Clock::now();
     for (;;) {

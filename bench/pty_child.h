@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program of the suite in a pseudo-terminal of 80 x 25 with TERM=xterm-256color, for
 // the benchmarks and the charset tests: start it, read what it writes, look at its CPU time and memory.
 #pragma once
@@ -24,8 +25,7 @@ struct Child {
 std::string suite_folder_argument(int argc, char** argv);
 
 // `locale` is the child's LANG and LC_ALL.
-Child start(const std::vector<std::string>& argv, const std::string& directory,
-            const std::string& locale = "C.UTF-8");
+Child start(const std::vector<std::string>& argv, const std::string& directory, const std::string& locale = "C.UTF-8");
 // Reads until nothing has come for `quiet_ms`; returns the bytes and the moment of the last one.
 std::pair<std::string, Clock::time_point> read_until_quiet(const Child& child, int quiet_ms,
                                                            int first_timeout_ms = 5000);

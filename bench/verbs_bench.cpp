@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the two verb drills in an 80x25 pseudo-terminal: start to the first menu, the
 // bytes of that screen, the time from Return on the menu to the first question on the
 // shipped data, QU_TIEMP's countdown (bytes per change of the picture, CPU over four
@@ -51,8 +52,8 @@ std::optional<Clock::time_point> read_until_text(const Child& child, std::string
 }
 
 struct Program {
-    std::string file;   // qu_tiemp, qu_conju
-    std::string title;  // of its menu
+    std::string file;          // qu_tiemp, qu_conju
+    std::string title;         // of its menu
     std::string after_return;  // what the screen shows once the verbs are read
     const char* first_screen;  // what that screen is, for the report
 };
@@ -232,8 +233,7 @@ int main(int argc, char** argv) {
         row("bytes written for the first screen", std::to_string(start_figures.menu_bytes) + " B", "<= 1700 B");
         const std::string to_first = std::string("Return to the ") + program.first_screen;
         row((to_first + ", shipped data (median)").c_str(), fixed(shipped.first_question_ms, "ms", 2), "<= 5 ms");
-        row((to_first + ", 500 verbs (median)").c_str(), fixed(five_hundred.first_question_ms, "ms", 2),
-            "<= 20 ms");
+        row((to_first + ", 500 verbs (median)").c_str(), fixed(five_hundred.first_question_ms, "ms", 2), "<= 20 ms");
         row("peak memory with 500 verbs read", fixed(static_cast<double>(five_hundred.peak_kib) / 1024.0, "MB", 2),
             "<= 6 MB");
         if (program.file == "qu_tiemp") {

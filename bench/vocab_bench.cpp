@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures QU_PALAB and QU_GENER in a pseudo-terminal of 80 x 25: start to the first menu,
 // the bytes of that screen, Return on the menu to the first question on the shipped data,
 // QU_GENER's countdown (bytes per change of the picture, CPU over four seconds), and

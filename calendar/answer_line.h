@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer line of the two calendar drills: read at the cursor, up to 40 characters
 // shown, live accent display, the answer kept to `longest` characters.
 #pragma once

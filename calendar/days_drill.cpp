@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/days_drill.h"
 
 #include "calendar/answer_line.h"
@@ -25,27 +26,28 @@ char days_menu(Platform& p) {
 
 void show_days_instructions(Platform& p) {
     show_instructions_page(p, {
-        .title = "LOS DIAS",
-        .body = {
-            "This program gives you practice with the Spanish days of the week.",
-            "A calendar of one week is shown, and one day is named in Spanish.",
-            "You are asked for the name of the next day or of the day before.",
-            "Type your answers in small letters, with an apostrophe after an",
-            std::string("accented vowel: sa'bado for s") + cp::a_acute + "bado.",
-            "If you enter ? the answer is shown, and then you type it yourself.",
-            "",
-            "Complete each answer with Return or Enter.",
-            "",
-            "To quit, enter q or \\ followed by Return.        ",
-            "",
-            "The questions are chosen at random, so the same question may come",
-            "up twice in a row, or even more often.",
-            "Please do not be offended if it does!",
-        },
-        .prompt = "PRESS RETURN TO CONTINUE ",
-        .prompt_row = 21,
-        .input_row = 22,
-    });
+                                  .title = "LOS DIAS",
+                                  .body =
+                                      {
+                                          "This program gives you practice with the Spanish days of the week.",
+                                          "A calendar of one week is shown, and one day is named in Spanish.",
+                                          "You are asked for the name of the next day or of the day before.",
+                                          "Type your answers in small letters, with an apostrophe after an",
+                                          std::string("accented vowel: sa'bado for s") + cp::a_acute + "bado.",
+                                          "If you enter ? the answer is shown, and then you type it yourself.",
+                                          "",
+                                          "Complete each answer with Return or Enter.",
+                                          "",
+                                          "To quit, enter q or \\ followed by Return.        ",
+                                          "",
+                                          "The questions are chosen at random, so the same question may come",
+                                          "up twice in a row, or even more often.",
+                                          "Please do not be offended if it does!",
+                                      },
+                                  .prompt = "PRESS RETURN TO CONTINUE ",
+                                  .prompt_row = 21,
+                                  .input_row = 22,
+                              });
 }
 
 void draw_week_calendar(Platform& p) {
@@ -86,15 +88,13 @@ void days_quiz(Platform& p, DaysDrill& drill) {
                     center_line(p, "Hoy es " + drill.day_names[drill.today] + ".", 15);
                     p.screen.go_to(25, 17);
                     p.screen.clear_to_end_of_row();
-                    p.screen.write(std::string(1, cp::inverted_question) + "Qu" + cp::e_acute + " " + phrase +
-                                   "?  ");
+                    p.screen.write(std::string(1, cp::inverted_question) + "Qu" + cp::e_acute + " " + phrase + "?  ");
                     return read_calendar_answer(p, 10);
                 },
             .is_right = [&](const std::string& answer) { return answer == expected; },
             .show_answer = [&] { flash_centred_line(p, expected, answer_row); },
             .say_wrong = [&] { flash_centred_line(p, cp::inverted_exclamation + std::string("NO!"), message_row); },
-            .praise =
-                [&] { flash_centred_line(p, cp::inverted_exclamation + std::string("MUY BIEN!"), message_row); },
+            .praise = [&] { flash_centred_line(p, cp::inverted_exclamation + std::string("MUY BIEN!"), message_row); },
         });
         mark_day_cell(p, drill.today, "   ");
         mark_day_cell(p, drill.asked_day, "   ");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_SEMAN, the days-of-the-week drill: a week calendar with today marked, and the
 // question what tomorrow is or what yesterday was.
 #pragma once

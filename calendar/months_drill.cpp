@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/months_drill.h"
 
 #include "calendar/answer_line.h"
@@ -81,22 +82,23 @@ char months_menu(Platform& p) {
 
 void show_months_instructions(Platform& p) {
     show_instructions_page(p, {
-        .title = "LOS MESES",
-        .body_row = 5,
-        .body = {
-            "Here you practise the names of the months of the Spanish year.",
-            "A calendar of the year is shown, with one of its months marked:",
-            "type the Spanish name of that month, in small letters.",
-            "If you enter ? the name is shown; then type it in yourself.",
-            "",
-            "Finish the name of each month with Return or Enter.",
-            "",
-            "To quit, enter q or \\ followed by Return.       ",
-        },
-        .prompt = "PRESS RETURN TO CONTINUE ",
-        .prompt_row = 17,
-        .input_row = 19,
-    });
+                                  .title = "LOS MESES",
+                                  .body_row = 5,
+                                  .body =
+                                      {
+                                          "Here you practise the names of the months of the Spanish year.",
+                                          "A calendar of the year is shown, with one of its months marked:",
+                                          "type the Spanish name of that month, in small letters.",
+                                          "If you enter ? the name is shown; then type it in yourself.",
+                                          "",
+                                          "Finish the name of each month with Return or Enter.",
+                                          "",
+                                          "To quit, enter q or \\ followed by Return.       ",
+                                      },
+                                  .prompt = "PRESS RETURN TO CONTINUE ",
+                                  .prompt_row = 17,
+                                  .input_row = 19,
+                              });
 }
 
 void months_quiz(Platform& p, MonthsDrill& drill) {

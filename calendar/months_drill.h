@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_CALEN, the months-of-the-year drill: a year calendar with one month marked and the
 // question which month it is, asking every month once in each cycle of twelve.
 #pragma once

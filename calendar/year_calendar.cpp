@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/year_calendar.h"
 
 #include <string>
@@ -21,19 +22,16 @@ void draw_year_calendar(Platform& p) {
     p.screen.clear();
     center_line(p, std::string("EL A") + cp::N_tilde + "O", 2);
     write_at(p, line_column(0), grid_top, box::top_left + std::string(71, box::horizontal) + box::top_right);
-    write_at(p, line_column(0), grid_bottom,
-             box::bottom_left + std::string(71, box::horizontal) + box::bottom_right);
+    write_at(p, line_column(0), grid_bottom, box::bottom_left + std::string(71, box::horizontal) + box::bottom_right);
     for (int k = 0; k <= 12; ++k) {
         int column = line_column(k);
         if (k >= 1 && k <= 11) {
             write_at(p, column, grid_top, std::string(1, box::down_tee));
             write_at(p, column, grid_bottom, std::string(1, box::up_tee));
         }
-        for (int row = grid_top + 1; row < grid_bottom; ++row)
-            write_at(p, column, row, std::string(1, box::vertical));
+        for (int row = grid_top + 1; row < grid_bottom; ++row) write_at(p, column, row, std::string(1, box::vertical));
     }
-    for (int month = 1; month <= 12; ++month)
-        write_at(p, mark_column(month), number_row, right_aligned(month, 2));
+    for (int month = 1; month <= 12; ++month) write_at(p, mark_column(month), number_row, right_aligned(month, 2));
 }
 
 void mark_asked_month(Platform& p, int month) {

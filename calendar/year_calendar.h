@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year calendar of the months drill: twelve numbered cells of five columns on rows
 // 3-11, January leftmost, and the marks of the month asked.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/check_run.h"
 
 #include <algorithm>
@@ -243,9 +244,9 @@ private:
 
     Platform& p_;
     CheckReport& report_;
-    std::set<std::string> seen_;     // the native paths of the files checked, each checked once
+    std::set<std::string> seen_;          // the native paths of the files checked, each checked once
     std::set<std::string> folders_seen_;  // and of the folders
-    std::size_t first_of_file_ = 0;  // the first finding of the file being checked
+    std::size_t first_of_file_ = 0;       // the first finding of the file being checked
 };
 
 // A tense's column heading: the last word of its name ("subjuntivo").

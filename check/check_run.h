@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data checker's run: the files and folders named, each read with the drills' own
 // readers, their faults, and what they give the drills.
 #pragma once

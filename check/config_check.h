@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A configuration file read as the drills read it, each entry that would be cut, ignored
 // or dropped named at its line.
 #pragma once

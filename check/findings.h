@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the data checker found: one finding per fault, with the file and line it is on.
 // A file can hold the same fault millions of times: the first few of each kind are kept
 // in full and the rest only counted, so the report stays readable and its memory bounded.
@@ -38,7 +39,7 @@ public:
 private:
     std::vector<Finding> list_;
     using Counts = std::map<std::string, long, std::less<>>;  // by kind
-    std::map<std::string, Counts, std::less<>> per_kind_;      // by file
+    std::map<std::string, Counts, std::less<>> per_kind_;     // by file
     // The count the last finding went to: a long file repeats one fault many times.
     std::string last_file_;
     std::string last_kind_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A backend that shows nothing and reads no keys: the data checker uses the drills'
 // readers, which need a platform, but never its screen.
 #pragma once

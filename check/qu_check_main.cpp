@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qu_check [FILE|FOLDER]...: checks data and configuration files as the drills read them
 // and prints each fault as FILE:LINE: what is wrong, then what the files give the drills.
 // Exit code 0 when all is clean, 1 when something was found, 2 when something could not

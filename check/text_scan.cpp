@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/text_scan.h"
 
 #include <bitset>
@@ -117,8 +118,7 @@ private:
                 if (decoded) {
                     holds_multibyte_ = true;
                     // The encoding was decided before this letter, from a start without one.
-                    if (scanned_ >= text_chunk_size && first_late_letter_line_ == 0)
-                        first_late_letter_line_ = line_;
+                    if (scanned_ >= text_chunk_size && first_late_letter_line_ == 0) first_late_letter_line_ = line_;
                 } else if (first_invalid_line_ == 0) {
                     first_invalid_line_ = line_;
                 }
@@ -127,10 +127,10 @@ private:
                               "a byte that is not UTF-8 (code " + std::to_string(ch) + "); the drills read it as \"?\"",
                               "bytes that are not UTF-8");
             } else if (!unicode_to_cp437(*decoded)) {
-                findings_.add(file_, line_,
-                              "the letter " + code_point(*decoded) +
-                                  " has no code page 437 code; the drills read it as \"?\"",
-                              "letters without a code page 437 code");
+                findings_.add(
+                    file_, line_,
+                    "the letter " + code_point(*decoded) + " has no code page 437 code; the drills read it as \"?\"",
+                    "letters without a code page 437 code");
             }
         }
         return text.size();

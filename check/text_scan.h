@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faults any data or configuration file can have as text, found in its bytes: a
 // Ctrl-Z that ends the file before its last line, control codes, bytes that are neither
 // code page 437 text nor UTF-8, and letters a UTF-8 file holds that code page 437 lacks.

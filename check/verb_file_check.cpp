@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/verb_file_check.h"
 
 #include "check/verb_rules.h"

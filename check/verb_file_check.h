@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A verb file read block by block with the drills' own line reader, each fault named at
 // its line, and the questions its verbs give.
 #pragma once
@@ -7,8 +8,8 @@
 #include <string>
 
 #include "check/findings.h"
-#include "platform/files.h"
 #include "formats/verb_file.h"
+#include "platform/files.h"
 
 namespace qu::check {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/verb_rules.h"
 
 #include "check/findings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes a verb block ask less than its writer meant: a header without its level
 // marker, a tense line of the wrong length, a form no answer can match. The data checker
 // and the checks of the shipped files share them. Texts are code page 437.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/vocab_file_check.h"
 
 #include <algorithm>
@@ -29,8 +30,9 @@ void check_line(const LineFields& seen, const std::string& name, Findings& findi
     const std::string count = std::to_string(seen.fields) + (seen.fields == 1 ? " field" : " fields");
     if (seen.fields % 2 == 1)
         findings.add(name, seen.line,
-                     count + " instead of 2; every later pair shifts: the drills pair the last field here with the "
-                             "first of the next line",
+                     count +
+                         " instead of 2; every later pair shifts: the drills pair the last field here with the "
+                         "first of the next line",
                      "lines with an odd number of fields");
     else
         findings.add(name, seen.line,

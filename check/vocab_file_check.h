@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vocabulary file read pair by pair with the drills' own reader, each fault named at
 // its line, and the pairs and nouns the drills take from it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/vocab_rules.h"
 
 #include "check/findings.h"
@@ -7,9 +8,9 @@
 #include <set>
 
 #include "console/accent.h"
-#include "platform/cp437.h"
 #include "formats/noun_gender.h"
 #include "formats/vocab_file.h"
+#include "platform/cp437.h"
 
 namespace qu::check {
 namespace {
@@ -17,10 +18,10 @@ namespace {
 // Feminine nouns that take el in the singular (display form). The gender drill's rule must
 // call every one of them feminine, and must call no other noun after el feminine.
 const std::set<std::string, std::less<>> feminine_nouns_after_el = {
-    "agua",  "\xA0guila", "\xA0lgebra", "\xA0rea",  "acta",  "ala",    "alba",   "alga",   "alma",
-    "alza",  "ama",       "anca",       "ancla",    "\xA0nfora", "\xA0nima", "ansia", "arca",  "aria",
-    "arma",  "arpa",      "\xA0rnica",  "asa",      "asma",  "aspa",   "asta",   "\xA0gata", "aula",
-    "aura",  "ave",       "haba",       "habla",    "hacha", "hada",   "hambre", "hampa",  "haya",
+    "agua", "\xA0guila", "\xA0lgebra", "\xA0rea", "acta",      "ala",      "alba",   "alga",     "alma",
+    "alza", "ama",       "anca",       "ancla",   "\xA0nfora", "\xA0nima", "ansia",  "arca",     "aria",
+    "arma", "arpa",      "\xA0rnica",  "asa",     "asma",      "aspa",     "asta",   "\xA0gata", "aula",
+    "aura", "ave",       "haba",       "habla",   "hacha",     "hada",     "hambre", "hampa",    "haya",
 };
 
 bool is_blank_or_tab(char ch) { return ch == ' ' || ch == '\t'; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes a pair of a vocabulary file ask less than its writer meant: the faults of
 // one field, of an English answer, of a noun for the gender drill, and of a question
 // asked twice. The data checker and the checks of the shipped files share them. Texts
@@ -45,7 +46,7 @@ public:
     // pair again is one fault; otherwise the English and the Spanish are each looked up.
     // A fault names the first place as "line N" in the same file, else as "FILE:N".
     std::vector<AskedFault> add(const std::string& english, const std::string& spanish, const std::string& file,
-                                 int line);
+                                int line);
 
 private:
     struct FirstAsked {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/accent.h"
 
 namespace qu {
@@ -10,9 +11,8 @@ struct AccentPair {
 };
 
 constexpr AccentPair accent_pairs[] = {
-    {'a', '\'', cp::a_acute}, {'e', '\'', cp::e_acute}, {'i', '\'', cp::i_acute},
-    {'o', '\'', cp::o_acute}, {'u', '\'', cp::u_acute}, {'E', '\'', cp::E_acute},
-    {'n', '~', cp::n_tilde},  {'N', '~', cp::N_tilde},
+    {'a', '\'', cp::a_acute}, {'e', '\'', cp::e_acute}, {'i', '\'', cp::i_acute}, {'o', '\'', cp::o_acute},
+    {'u', '\'', cp::u_acute}, {'E', '\'', cp::E_acute}, {'n', '~', cp::n_tilde},  {'N', '~', cp::N_tilde},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accent notation: a vowel followed by an apostrophe stands for the accented vowel,
 // n or N followed by a tilde for ñ or Ñ. Texts are code page 437.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered choice list of the split screen's upper panel and the running score.
 #pragma once
 
@@ -14,11 +15,11 @@ void panel_menu(Platform& p, std::string_view title, const ItemList& items);
 // A menu in the upper panel, asked until the learner types one of its digits.
 struct PanelChoice {
     std::string_view title;
-    ItemList items;            // item k is chosen by the digit k
-    char default_digit;        // what Return alone chooses
-    char refused_digit = 0;    // an item that is shown but cannot be chosen
-    int input_limit = 1;       // over 1: Return ends the answer and its first character counts
-    bool quit_keys = false;    // "\", "q" and "Q" answer too
+    ItemList items;          // item k is chosen by the digit k
+    char default_digit;      // what Return alone chooses
+    char refused_digit = 0;  // an item that is shown but cannot be chosen
+    int input_limit = 1;     // over 1: Return ends the answer and its first character counts
+    bool quit_keys = false;  // "\", "q" and "Q" answer too
 };
 
 // Opens the split screen, then shows the menu and reads an answer until it is accepted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double-line frames and boxes. The bottom border is drawn one row up and moved
 // down by inserting a row, so the last cell of the screen is never written (that would
 // scroll the screen).

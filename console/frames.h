@@ -13,9 +13,8 @@ struct Box {
 };
 
 namespace box {
-constexpr char top_left = '\xC9', horizontal = '\xCD', top_right = '\xBB', vertical = '\xBA',
-               bottom_left = '\xC8', bottom_right = '\xBC', left_tee = '\xCC', right_tee = '\xB9',
-               down_tee = '\xCB', up_tee = '\xCA';
+constexpr char top_left = '\xC9', horizontal = '\xCD', top_right = '\xBB', vertical = '\xBA', bottom_left = '\xC8',
+               bottom_right = '\xBC', left_tee = '\xCC', right_tee = '\xB9', down_tee = '\xCB', up_tee = '\xCA';
 }  // namespace box
 
 void draw_screen_frame(Platform& p);

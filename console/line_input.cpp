@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/line_input.h"
 
 #include <cstdint>
@@ -29,8 +30,8 @@ std::string edit_answer_at_cursor(Platform& p, int shown_limit, std::size_t keep
         // Other control keys (Ctrl-G, Escape, Tab ...) would ring, move or draw a glyph
         // the answer cannot hold; they are ignored.
         if (k < 32) continue;
-        std::string converted = accent_to_display(std::string(1, shown.empty() ? ' ' : shown.back()) +
-                                                  static_cast<char>(k));
+        std::string converted =
+            accent_to_display(std::string(1, shown.empty() ? ' ' : shown.back()) + static_cast<char>(k));
         if (!shown.empty() && converted.size() == 1) {
             // An accent marker: the letter shown before the cursor becomes accented.
             shown.back() = converted.front();

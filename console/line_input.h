@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed answers. Keys are echoed by the routines themselves, accent markers turn the
 // letter on the screen into its accented form as they are typed, and Backspace, Delete
 // and Left arrow remove the last character.

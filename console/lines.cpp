@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing and blanking whole rows.
 #include "console/lines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/main_menu.h"
 
 #include <stdexcept>
@@ -27,8 +28,7 @@ char main_menu(Platform& p, std::string_view title, const ItemList& items, std::
         MenuChoice choice = option_menu(p, title, items);
         char key = choice.empty() ? return_key : choice.front();
         bool item_digit = key >= '1' && key <= last_digit;
-        if (item_digit || is_quit_key(key) || (key != 0 && more_keys.find(key) != std::string_view::npos))
-            return key;
+        if (item_digit || is_quit_key(key) || (key != 0 && more_keys.find(key) != std::string_view::npos)) return key;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered option menu of the programs' main screens.
 #include "console/option_menu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_SEMAN in a real terminal: what only a terminal can break.
 #include <gtest/gtest.h>
 
@@ -99,16 +100,17 @@ TEST_F(DaysDrillInTmux, WrongAnswerThenQuitShowsCreditsAndExitsWithZero) {
 // A shell around the drill: a line of its own on the terminal's screen, the terminal's
 // settings compared before and after, and the pane kept until Return.
 std::string write_shell_around(TempFolder& folder, const std::string& command) {
-    std::string path = folder.write_file("around_drill",
-                                         "#!/bin/sh\n"
-                                         "trap : INT QUIT\n"  // Ctrl-C and Ctrl-\ are the drill's
-                                         "echo 'a line of the shell'\n"
-                                         "settings=$(stty -g)\n" +
-                                             command +
-                                             "\ncode=$?\n"
-                                             "if [ \"$(stty -g)\" = \"$settings\" ]; then state=same; else state=changed; fi\n"
-                                             "echo \"ended with $code, terminal settings $state\"\n"
-                                             "read line\n");
+    std::string path =
+        folder.write_file("around_drill",
+                          "#!/bin/sh\n"
+                          "trap : INT QUIT\n"  // Ctrl-C and Ctrl-\ are the drill's
+                          "echo 'a line of the shell'\n"
+                          "settings=$(stty -g)\n" +
+                              command +
+                              "\ncode=$?\n"
+                              "if [ \"$(stty -g)\" = \"$settings\" ]; then state=same; else state=changed; fi\n"
+                              "echo \"ended with $code, terminal settings $state\"\n"
+                              "read line\n");
     ::chmod(path.c_str(), 0755);
     return path;
 }
@@ -123,7 +125,7 @@ TEST_F(DaysDrillInTmux, EveryEndingRestoresTheTerminal) {
         int signal;
         int exit_code;
     } cases[] = {
-        {"C-c", 0, 130}, {"C-\\", 0, 131}, {nullptr, SIGTERM, 143},
+        {"C-c", 0, 130},         {"C-\\", 0, 131},        {nullptr, SIGTERM, 143},
         {nullptr, SIGSEGV, 139}, {nullptr, SIGABRT, 134}, {nullptr, SIGBUS, 135},
     };
     for (const auto& c : cases) {
@@ -178,7 +180,9 @@ TEST_F(DaysDrillInTmux, CtrlSIsAKeyNotAFrozenScreen) {
 TEST_F(DaysDrillInTmux, BytesThatAreNotUtf8AreDroppedAlone) {
     start();
     start_quiz();
-    tmux->send_bytes(std::string("s\xE1" "bado") + '\0' + "K");
+    tmux->send_bytes(std::string("s\xE1"
+                                 "bado") +
+                     '\0' + "K");
     ASSERT_TRUE(tmux->wait_for_text("?  sbadoK")) << tmux->capture();
     tmux->send_keys({"Enter"});
     ASSERT_TRUE(tmux->wait_for_text("¡NO!"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The suite installed into a staging folder as `make install` lays it out (the
 // installed_suite test fixture installs it), and the quintaro command run from there.
 #include <gtest/gtest.h>
@@ -55,8 +56,7 @@ Outcome run(const std::vector<std::string>& argv, const std::vector<std::string>
     Outcome outcome;
     if (::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data()) == 0) {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         if (WIFEXITED(status)) outcome.exit_code = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -123,9 +123,12 @@ TEST_F(InstalledSuite, QuintaroDrillStartsThatDrill) {
         std::string program;
         std::string heading;  // empty where any screen but the one without data will do
     } drills[] = {
-        {"tiempos", "qu_tiemp", ""},         {"conjugar", "qu_conju", ""},
-        {"generos", "qu_gener", ""},         {"palabras", "qu_palab", ""},
-        {"numeros", "qu_numer", "SPANISH NUMBERS"}, {"semana", "qu_seman", "SPANISH DAYS"},
+        {"tiempos", "qu_tiemp", ""},
+        {"conjugar", "qu_conju", ""},
+        {"generos", "qu_gener", ""},
+        {"palabras", "qu_palab", ""},
+        {"numeros", "qu_numer", "SPANISH NUMBERS"},
+        {"semana", "qu_seman", "SPANISH DAYS"},
         {"QU_CALEN", "qu_calen", "SPANISH MONTHS"},
     };
     for (const auto& drill : drills) {
@@ -148,8 +151,7 @@ TEST_F(InstalledSuite, QuintaroDrillStartsThatDrill) {
 // The argument only picks a known drill: nothing else is run or looked for.
 TEST_F(InstalledSuite, UnknownDrillNamesAreRefusedWithExitCode2) {
     const std::vector<std::vector<std::string>> refused = {
-        {"bogus"}, {""}, {"../lib/quintaro/qu_seman"}, {"qu_seman;sh"}, {"qu_seman/"}, {"*"},
-        {"semana", "extra"},
+        {"bogus"}, {""}, {"../lib/quintaro/qu_seman"}, {"qu_seman;sh"}, {"qu_seman/"}, {"*"}, {"semana", "extra"},
     };
     for (const auto& arguments : refused) {
         std::vector<std::string> argv = {quintaro()};
@@ -229,8 +231,7 @@ TEST_F(InstalledSuite, AMissingDrillOrListsFolderIsNamed) {
     fs::copy_file(quintaro(), elsewhere.path() + "/bin/quintaro");
     Outcome outcome = run({elsewhere.path() + "/bin/quintaro", "semana"});
     EXPECT_EQ(outcome.exit_code, 1);
-    EXPECT_NE(outcome.output.find("quintaro: qu_seman is not installed in"), std::string::npos)
-        << outcome.output;
+    EXPECT_NE(outcome.output.find("quintaro: qu_seman is not installed in"), std::string::npos) << outcome.output;
 
     fs::copy_file(installed("lib/quintaro/qu_seman"), elsewhere.path() + "/lib/quintaro/qu_seman");
     outcome = run({elsewhere.path() + "/bin/quintaro", "semana"});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_LANZA in a real terminal with the real QU_SEMAN: handing the terminal to a drill and
 // taking it back, the colours a drill inherits, and what the terminal is left with.
 #include <gtest/gtest.h>
@@ -10,8 +11,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "testing/temp_folder.h"
@@ -39,9 +40,12 @@ Colours colours_at(const std::string& pane, std::size_t position) {
         std::stringstream numbers(pane.substr(at + 2, end - at - 2));
         for (std::string item; std::getline(numbers, item, ';');) {
             int n = item.empty() ? 0 : std::stoi(item);
-            if (n == 0) c = {};
-            else if ((n >= 30 && n <= 39) || (n >= 90 && n <= 97)) c.text = n;
-            else if ((n >= 40 && n <= 49) || (n >= 100 && n <= 107)) c.background = n;
+            if (n == 0)
+                c = {};
+            else if ((n >= 30 && n <= 39) || (n >= 90 && n <= 97))
+                c.text = n;
+            else if ((n >= 40 && n <= 49) || (n >= 100 && n <= 107))
+                c.background = n;
         }
     }
     return c;
@@ -61,8 +65,7 @@ struct LauncherInTmux : ::testing::Test {
     std::unique_ptr<TmuxSession> tmux;
 
     void SetUp() override {
-        for (const char* name : {"qu_lanza", "qu_seman"})
-            ASSERT_TRUE(copy_program(name, folder.path()));
+        for (const char* name : {"qu_lanza", "qu_seman"}) ASSERT_TRUE(copy_program(name, folder.path()));
     }
     // A shell script in the folder.
     std::string script(const std::string& name, const std::string& body) {
@@ -192,7 +195,8 @@ TEST_F(LauncherInTmux, AStartFolderWithoutAUsableNameEndsWithOneLine) {
         // bash, whose "cd -P" goes on below 4,096 bytes of path; the pane, and what it shows,
         // stays until Return.
         script("in_folder", "exec bash -c '" + c.into_folder + "\n" + folder.path() + "/" + c.program +
-                                "\ncode=$?\ncd " + folder.path() + " && rm -rf d*\necho ended with $code\nread line'\n");
+                                "\ncode=$?\ncd " + folder.path() +
+                                " && rm -rf d*\necho ended with $code\nread line'\n");
         TmuxSession session(folder.path() + "/in_folder", folder.path());
         ASSERT_TRUE(session.wait_for_text("ended with 1")) << c.program << "\n" << session.capture();
         std::string screen = session.capture();
@@ -204,15 +208,15 @@ TEST_F(LauncherInTmux, AStartFolderWithoutAUsableNameEndsWithOneLine) {
 
 TEST_F(LauncherInTmux, LeavingShowsTheCreditsAndLeavesTheTerminalInItsOwnColoursAndSane) {
     // A shell around the launcher compares the terminal's settings before and after.
-    std::string wrapper = folder.write_file(
-        "around_launcher",
-        "#!/bin/sh\n"
-        "settings=$(stty -g)\n"
-        "./qu_lanza\n"
-        "code=$?\n"
-        "if [ \"$(stty -g)\" = \"$settings\" ]; then state=same; else state=changed; fi\n"
-        "echo \"launcher ended with $code, terminal settings $state\"\n"
-        "read line\n");  // keeps the pane, and what it shows, until Return
+    std::string wrapper =
+        folder.write_file("around_launcher",
+                          "#!/bin/sh\n"
+                          "settings=$(stty -g)\n"
+                          "./qu_lanza\n"
+                          "code=$?\n"
+                          "if [ \"$(stty -g)\" = \"$settings\" ]; then state=same; else state=changed; fi\n"
+                          "echo \"launcher ended with $code, terminal settings $state\"\n"
+                          "read line\n");  // keeps the pane, and what it shows, until Return
     ::chmod(wrapper.c_str(), 0755);
     start("around_launcher");
     tmux->send_text("2");
@@ -243,9 +247,10 @@ TEST_F(LauncherInTmux, NoDrillPresentLeavesTheMessageReadableAfterTheEnd) {
     tmux = std::make_unique<TmuxSession>(wrapper, folder.path());
     ASSERT_TRUE(tmux->wait_for_text("launcher ended with 0")) << tmux->capture();
     std::string screen = tmux->capture();
-    auto message = screen.find("There are no program files in this directory.\n"
-                               "Please re-start with the program files in the default\n"
-                               "drive and directory.\n");
+    auto message = screen.find(
+        "There are no program files in this directory.\n"
+        "Please re-start with the program files in the default\n"
+        "drive and directory.\n");
     EXPECT_NE(message, std::string::npos) << screen;
     EXPECT_LT(message, screen.find("launcher ended with 0"));
     EXPECT_EQ(screen.find("Thank you for practising."), std::string::npos);
@@ -343,12 +348,11 @@ TEST_F(LauncherInTmux, ADrillStoppedOnItsOwnGivesTheShellTheTerminal) {
 // it in order (the stand-in drill takes a second for that); fg continues both.
 TEST_F(LauncherInTmux, CtrlZStopsTheLauncherOnlyOnceItsDrillHasStopped) {
     ::unlink((folder.path() + "/qu_seman").c_str());
-    std::string drill = folder.write_file(
-        "qu_seman",
-        "#!/bin/bash\n"
-        "trap 'sleep 1; : > drill_stopped; trap - TSTP; kill -TSTP $$' TSTP\n"
-        "echo 'SPANISH DAYS'\n"
-        "while :; do read -r -t 0.1 line; [ \"$line\" = q ] && exit 0; done\n");
+    std::string drill = folder.write_file("qu_seman",
+                                          "#!/bin/bash\n"
+                                          "trap 'sleep 1; : > drill_stopped; trap - TSTP; kill -TSTP $$' TSTP\n"
+                                          "echo 'SPANISH DAYS'\n"
+                                          "while :; do read -r -t 0.1 line; [ \"$line\" = q ] && exit 0; done\n");
     ::chmod(drill.c_str(), 0755);
     type_in_shell("./qu_lanza");
     ASSERT_TRUE(tmux->wait_for_text(menu_text)) << tmux->capture();
@@ -387,8 +391,7 @@ TEST_F(LauncherInTmux, AStoppedJobKilledFromTheShellEnds) {
 TEST_F(LauncherInTmux, CtrlCInADrillUnderMakeRunIsNoInterruptOfMake) {
     std::string build = folder.make_folder("build");
     std::string suite = folder.make_folder("build/suite");
-    for (const char* name : {"qu_lanza", "qu_seman"})
-        ASSERT_TRUE(copy_program(name, suite));
+    for (const char* name : {"qu_lanza", "qu_seman"}) ASSERT_TRUE(copy_program(name, suite));
     script("make_run", "trap : INT\nmake -s -C '" QUINTARO_SOURCE_FOLDER "' -o programs run BUILD='" + build +
                            "'\necho \"make ended with $?\"\nread line\n");
     start("make_run");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_CALEN in a real terminal: the real date, real keys, the real end of the program.
 #include <gtest/gtest.h>
 

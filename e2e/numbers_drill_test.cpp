@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_NUMER in a real terminal: the 40-column question screen in the middle of the 80
 // columns, the recall keys as a terminal sends them, the switch back to the 80-column
 // menu and the exit code.
@@ -109,8 +110,8 @@ TEST_F(NumbersDrillInTmux, QuitGoesBackToTheEightyColumnMenuAndEndsWithZero) {
     auto rows = tmux->rows();
     ASSERT_GE(rows.size(), 25u);
     EXPECT_EQ(rows[0], "╔" + repeat("═", 78) + "╗");
-    EXPECT_EQ(rows[12], "║" + std::string(23, ' ') + "<3>  Change largest number  (now  0)" +
-                            std::string(19, ' ') + "║");
+    EXPECT_EQ(rows[12],
+              "║" + std::string(23, ' ') + "<3>  Change largest number  (now  0)" + std::string(19, ' ') + "║");
     EXPECT_EQ(rows[24], "╚" + repeat("═", 78) + "╝");
     tmux->send_text("q");
     ASSERT_TRUE(tmux->wait_for_text("QUINTARO"));

@@ -40,8 +40,9 @@ bool locale_installed(const char* name) {
 }
 
 // CI makes the locales (scripts/ensure-deps.sh); elsewhere a missing one skips.
-#define REQUIRE_LOCALE(name) \
-    if (!locale_installed(name)) QU_SKIP_UNLESS_CI("locale " << name << " is missing: localedef -i es_ES -f ... " << name)
+#define REQUIRE_LOCALE(name)     \
+    if (!locale_installed(name)) \
+    QU_SKIP_UNLESS_CI("locale " << name << " is missing: localedef -i es_ES -f ... " << name)
 
 // A program of the suite in a pseudo-terminal of 80 x 25, what it wrote read into a screen.
 struct PtyProgram {
@@ -50,7 +51,8 @@ struct PtyProgram {
     std::string bytes;  // everything written so far
 
     PtyProgram(const std::string& program, const std::string& locale, std::vector<char32_t> charset = {})
-        : child(bench::start({suite_folder() + "/" + program}, suite_folder(), locale)), screen(25, 80, std::move(charset)) {
+        : child(bench::start({suite_folder() + "/" + program}, suite_folder(), locale)),
+          screen(25, 80, std::move(charset)) {
         settle(5000);
     }
     ~PtyProgram() { bench::stop(child); }
@@ -98,7 +100,8 @@ TEST_P(FirstScreen, InTheLocalesOwnCharsetWithoutC1Bytes) {
     PtyProgram utf8(program, "C.UTF-8");
     PtyProgram eight_bit(program, charset.locale, iso8859_characters(charset.iso8859_part));
     EXPECT_EQ(c1_bytes(eight_bit.bytes), "");
-    for (int r = 0; r < 25; ++r) EXPECT_EQ(eight_bit.screen.row(r), as_single_lines(utf8.screen.row(r))) << "row " << r + 1;
+    for (int r = 0; r < 25; ++r)
+        EXPECT_EQ(eight_bit.screen.row(r), as_single_lines(utf8.screen.row(r))) << "row " << r + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, FirstScreen,
@@ -131,7 +134,9 @@ std::string answer(const PtyProgram& p) {
 // and the letters typed either way in the answer.
 TEST(EightBitTerminal, TypedSingleBytesAndAccentNotationGiveTheSameLetters) {
     REQUIRE_LOCALE(latin1.locale);
-    for (const char* typed : {"sa'bado", "s\xE1" "bado"}) {
+    for (const char* typed : {"sa'bado",
+                              "s\xE1"
+                              "bado"}) {
         PtyProgram days("qu_seman", latin1.locale, iso8859_characters(1));
         days.type("\r");
         EXPECT_NE(question_row(days).find("¿Qué e"), std::string::npos) << "the question in its own charset";
@@ -177,8 +182,10 @@ TEST(TerminalInput, WithNoEscapeDelayAnArrowKeyIsStillOneKey) {
     const std::string kept = own ? own : "";
     ::setenv("ESCDELAY", "0", 1);
     PtyProgram days("qu_seman", "C.UTF-8");
-    if (own) ::setenv("ESCDELAY", kept.c_str(), 1);
-    else ::unsetenv("ESCDELAY");
+    if (own)
+        ::setenv("ESCDELAY", kept.c_str(), 1);
+    else
+        ::unsetenv("ESCDELAY");
     days.type("\r");
     days.type("abc");
     for (int i = 0; i < 40; ++i) bench::send(days.child, "x\033[D");  // Left erases the x

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_CONJU and QU_TIEMP in a real terminal: their menus, accents typed in notation and
 // as letters of the keyboard, a timed pass with its countdown, and the end with and
 // without the launcher beside them.
@@ -6,8 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "testing/temp_folder.h"
 #include "testing/text.h"
@@ -55,7 +56,7 @@ FormQuestion read_form_question(const std::vector<std::string>& rows) {
 
 // The answers in accent notation, by person and tense.
 std::string answer_for(const FormQuestion& q) {
-    static const std::map<std::string, int> persons = {{"Yo", 0}, {"Tú", 1}, {"E'l", 2},
+    static const std::map<std::string, int> persons = {{"Yo", 0},       {"Tú", 1},       {"E'l", 2},
                                                        {"Nosotros", 3}, {"Vosotros", 4}, {"Ellos", 5}};
     static const char* const imperfect[] = {"habi'a", "habi'as", "habi'a", "habi'amos", "habi'ais", "habi'an"};
     static const char* const future[] = {"habre'", "habra's", "habra'", "habremos", "habre'is", "habra'n"};
@@ -90,9 +91,7 @@ struct VerbDrillInTmux : ::testing::Test {
         tmux = std::make_unique<TmuxSession>(folder.path() + "/" + program, folder.path());
         ASSERT_TRUE(tmux->wait_for_text(title)) << tmux->capture();
     }
-    void place_launcher() {
-        ASSERT_TRUE(copy_program("qu_lanza", folder.path()));
-    }
+    void place_launcher() { ASSERT_TRUE(copy_program("qu_lanza", folder.path())); }
 };
 
 TEST_F(VerbDrillInTmux, ConjuTypedPassWithLiveAccentsThenCreditsWithoutTheLauncher) {
@@ -193,8 +192,7 @@ TEST_F(VerbDrillInTmux, TiempTimedPassWithATimeOutThenQuitBesideTheLauncher) {
 TEST_F(VerbDrillInTmux, TheLauncherListsBothAndStartsQuTiemp) {
     folder.write_file("QCJ01.DAT", hablar);
     place_launcher();
-    for (const char* name : {"qu_conju", "qu_tiemp"})
-        ASSERT_TRUE(copy_program(name, folder.path()));
+    for (const char* name : {"qu_conju", "qu_tiemp"}) ASSERT_TRUE(copy_program(name, folder.path()));
     start("qu_lanza", "Timed test of verb tenses");
     EXPECT_NE(tmux->capture().find("<1>  [ Verb tests ]"), std::string::npos) << tmux->capture();
     EXPECT_NE(tmux->capture().find("<2>  Timed test of verb tenses"), std::string::npos) << tmux->capture();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_PALAB and QU_GENER in a real terminal: a multiple-choice pass, a typed pass with
 // accents typed in the notation and ñ typed directly, a timed gender pass, and the end
 // with and without the launcher beside them.
@@ -10,10 +11,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "testing/skip.h"
 #include "testing/temp_folder.h"
@@ -43,9 +44,7 @@ struct VocabInTmux : ::testing::Test {
     void write(const std::string& name, const std::string& content) {
         std::ofstream(folder.path() + "/" + name, std::ios::binary) << content;
     }
-    void link(const std::string& program) {
-        ASSERT_TRUE(copy_program(program, folder.path()));
-    }
+    void link(const std::string& program) { ASSERT_TRUE(copy_program(program, folder.path())); }
     void start(const std::string& program, const std::string& title) {
         link(program);
         tmux = std::make_unique<TmuxSession>(folder.path() + "/" + program, folder.path());
@@ -86,7 +85,8 @@ TEST_F(VocabInTmux, MultipleChoicePassThenQuitWithCredits) {
         ASSERT_TRUE(spanish.contains(trimmed(question))) << tmux->capture();
         int right_number = 0;
         for (int i = 1; i <= 4; ++i)
-            if (trimmed(utf8_columns(tmux->rows()[static_cast<std::size_t>(2 + 2 * i)], 30, 64)) == spanish.at(trimmed(question)))
+            if (trimmed(utf8_columns(tmux->rows()[static_cast<std::size_t>(2 + 2 * i)], 30, 64)) ==
+                spanish.at(trimmed(question)))
                 right_number = i;
         ASSERT_NE(right_number, 0) << tmux->capture();
         press({std::to_string(right_number)}, "MUY BIEN!");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gender of a Spanish noun written with its article, as the noun-gender drill asks it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One verb of a verb data file: its infinitive and the forms of six tenses for six
 // persons, all in display form. An empty form is one the file does not give.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading verb data files. A verb is a block of seven lines: a header line (infinitive
 // first, level marker such as L3 last) and six tense lines of comma-separated forms in
 // accent notation, each line optionally opened by a label in brackets. Lines without
@@ -7,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "platform/files.h"
 #include "formats/verb_entry.h"
+#include "platform/files.h"
 
 namespace qu {
 
@@ -21,11 +22,11 @@ using DataLineWords = std::array<std::string, max_kept_words>;
 
 // The words of one data line, in display form, and where the line stood.
 struct DataLine {
-    DataLineWords words;    // the first 12; those beyond the count are empty
-    std::string last_word;  // the line's last word, also when it lies beyond the 12 kept
-    int line = 0;           // its number in the file, from 1; 0 when nothing was read
+    DataLineWords words;     // the first 12; those beyond the count are empty
+    std::string last_word;   // the line's last word, also when it lies beyond the 12 kept
+    int line = 0;            // its number in the file, from 1; 0 when nothing was read
     std::size_t length = 0;  // its length in the file; only the first 255 are read
-    std::string cut_word;   // the first word longer than 35 characters, as kept
+    std::string cut_word;    // the first word longer than 35 characters, as kept
 };
 
 // The level a header line gives: the second character of its last word ("L3" gives 3);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names the verb drills show for tenses and persons, in code page 437.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading vocabulary data files: fields separated by commas and line ends (a run of
 // several separates like one), taken two at a time as English and Spanish. A field may
 // open with a mark that gives the pair its class; a mark on the Spanish field wins.
@@ -6,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/files.h"
 #include "formats/vocab_word.h"
+#include "platform/files.h"
 
 namespace qu {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pair of a vocabulary data file as the drills use it, and the table of one test's words
 // with the state of each position.
 #pragma once

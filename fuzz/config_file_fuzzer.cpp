@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int count = read_config_file(run.platform, "Qu_Conju.CFG", list);
         fuzz::require(count == list.count() && count <= max_data_files, "at most 99 entries, counted");
         for (const auto& entry : list.entries)
-            fuzz::require(entry.name.size() <= data_file_field_capacity &&
-                              entry.title.size() <= data_file_field_capacity,
-                          "names and titles keep at most 35 characters");
+            fuzz::require(
+                entry.name.size() <= data_file_field_capacity && entry.title.size() <= data_file_field_capacity,
+                "names and titles keep at most 35 characters");
         // qu_check's read, each line reported, lists the same files.
         DataFileList reported;
         ConfigRead read;
@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(listed == count, "each file listed is reported as listed");
         clear_data_files(run.platform, list);
         clear_data_files(run.platform, reported);
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     return 0;
 }

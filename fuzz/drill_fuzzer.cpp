@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const int exit_code = run_program(run.platform, drills[data[0] % drills.size()]);
         fuzz::require(exit_code == 0, "a drill ends with code 0");
-    } catch (const ScriptExhausted&) {
-    }
+    } catch (const ScriptExhausted&) {}
     return 0;
 }

@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require((pair->word_class == WordClass::noun) == written.noun, "a noun keeps its mark");
         }
         fuzz::require(read == pairs.size(), "every pair written is read");
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     return 0;
 }

@@ -22,11 +22,11 @@ namespace {
 
 // What terminal_key_sequences gives for an xterm, without a terminal to ask.
 std::vector<KeySequence> xterm_keys() {
-    return {{"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},   {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},
-            {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},   {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},
-            {"\033[H", KEY_HOME},    {"\033[F", KEY_END},    {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},
-            {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE}, {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},
-            {"\033[15~", KEY_F(5)},  {"\033[24~", KEY_F(12)}, {"\033[[A", KEY_F(1)}};
+    return {{"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+            {"\033OA", KEY_UP},     {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
+            {"\033[H", KEY_HOME},   {"\033[F", KEY_END},     {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},
+            {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},  {"\033OP", KEY_F(1)},  {"\033OQ", KEY_F(2)},
+            {"\033[15~", KEY_F(5)}, {"\033[24~", KEY_F(12)}, {"\033[[A", KEY_F(1)}};
 }
 
 void translate(const std::vector<TerminalKey>& keys) {

@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(fuzz::as_text(data, size));
     const TextEncoding encoding = detect_text_encoding(bytes);
     const std::string text = decode_text_file(bytes);
-    if (encoding == TextEncoding::cp437) fuzz::require(text == bytes, "a code page 437 file is read as it is");
-    else fuzz::require(text.size() < bytes.size(), "a UTF-8 file gives one code for each character");
+    if (encoding == TextEncoding::cp437)
+        fuzz::require(text == bytes, "a code page 437 file is read as it is");
+    else
+        fuzz::require(text.size() < bytes.size(), "a UTF-8 file gives one code for each character");
 
     fuzz::write_input("TEXT.DAT", bytes);
     fuzz::FuzzPlatform run;
@@ -36,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(*c != end_of_file_mark, "Ctrl-Z ends the file");
             fuzz::require(++count <= text.size(), "characters are those of the text");
         }
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     return 0;
 }

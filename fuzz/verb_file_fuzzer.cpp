@@ -3,8 +3,8 @@
 // and again as qu_check reads it, with the block's lines reported: both must store the
 // same verbs. Then line by line with parse_data_line.
 #include <cstdint>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/verb_file.h"
@@ -20,8 +20,9 @@ struct Block {
     int level = 0;
     VerbEntry verb;
     bool operator==(const Block& other) const {
-        return result == other.result && (result <= 0 || (level == other.level && verb.infinitive == other.verb.infinitive &&
-                                                           verb.forms == other.verb.forms));
+        return result == other.result &&
+               (result <= 0 ||
+                (level == other.level && verb.infinitive == other.verb.infinitive && verb.forms == other.verb.forms));
     }
 };
 
@@ -66,7 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::require(word.size() <= data_word_capacity, "a word keeps at most 35 characters");
             if (count > 0) header_level(line, count);
         }
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     return 0;
 }

@@ -3,9 +3,9 @@
 // made into a word as the drills make it, and again as qu_check reads it, with the fields
 // reported: both must give the same pairs.
 #include <cstdint>
-#include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/noun_gender.h"
@@ -48,8 +48,8 @@ bool same(const std::vector<std::optional<VocabPair>>& a, const std::vector<std:
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].has_value() != b[i].has_value()) return false;
-        if (a[i] && (a[i]->english != b[i]->english || a[i]->spanish != b[i]->spanish ||
-                     a[i]->word_class != b[i]->word_class))
+        if (a[i] &&
+            (a[i]->english != b[i]->english || a[i]->spanish != b[i]->spanish || a[i]->word_class != b[i]->word_class))
             return false;
     }
     return true;
@@ -63,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         fuzz::require(same(read_pairs(run.platform, size, false), read_pairs(run.platform, size, true)),
                       "the checker's read gives the drills' pairs");
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     return 0;
 }

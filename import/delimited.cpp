@@ -66,8 +66,7 @@ std::string_view next_line(std::string_view text, std::size_t& at) {
 char guess_separator(std::string_view text) {
     std::size_t at = 0;
     std::string_view line;
-    while (at < text.size() && trimmed(line = next_line(text, at)).empty()) {
-    }
+    while (at < text.size() && trimmed(line = next_line(text, at)).empty()) {}
     std::size_t commas = 0, semicolons = 0, tabs = 0;
     bool quoted = false;
     for (char c : line) {
@@ -154,10 +153,9 @@ SourceTable read_delimited(std::string_view text) {
     SourceTable table;
     std::optional<char> separator;
     std::vector<std::pair<std::string, std::string>> headers;
-    static constexpr std::string_view anki_keys[] = {"separator",       "html",        "tags",
-                                                     "columns",         "notetype",    "deck",
-                                                     "notetype column", "deck column", "tags column",
-                                                     "guid column"};
+    static constexpr std::string_view anki_keys[] = {
+        "separator",       "html",        "tags",        "columns",    "notetype", "deck",
+        "notetype column", "deck column", "tags column", "guid column"};
     // Anki's header lines, "#key:value" with one of its keys, stand at the top of the file.
     std::size_t at = 0;
     int line = 1;

@@ -18,13 +18,12 @@ struct Entity {
 // The named entities a vocabulary field is likely to hold: markup, blanks and quotes, and
 // the letters and signs of Spanish.
 constexpr Entity entities[] = {
-    {"amp", '&'},       {"lt", '<'},         {"gt", '>'},        {"quot", '"'},       {"apos", '\''},
-    {"nbsp", 0xA0},     {"aacute", U'á'},    {"eacute", U'é'},   {"iacute", U'í'},    {"oacute", U'ó'},
-    {"uacute", U'ú'},   {"Aacute", U'Á'},    {"Eacute", U'É'},   {"Iacute", U'Í'},    {"Oacute", U'Ó'},
-    {"Uacute", U'Ú'},   {"ntilde", U'ñ'},    {"Ntilde", U'Ñ'},   {"uuml", U'ü'},      {"Uuml", U'Ü'},
-    {"iexcl", U'¡'},    {"iquest", U'¿'},    {"laquo", U'«'},    {"raquo", U'»'},     {"ordf", U'ª'},
-    {"ordm", U'º'},     {"ndash", U'–'},     {"mdash", U'—'},    {"lsquo", U'‘'},     {"rsquo", U'’'},
-    {"ldquo", U'“'},    {"rdquo", U'”'},     {"hellip", U'…'},   {"deg", U'°'},
+    {"amp", '&'},     {"lt", '<'},      {"gt", '>'},      {"quot", '"'},    {"apos", '\''},   {"nbsp", 0xA0},
+    {"aacute", U'á'}, {"eacute", U'é'}, {"iacute", U'í'}, {"oacute", U'ó'}, {"uacute", U'ú'}, {"Aacute", U'Á'},
+    {"Eacute", U'É'}, {"Iacute", U'Í'}, {"Oacute", U'Ó'}, {"Uacute", U'Ú'}, {"ntilde", U'ñ'}, {"Ntilde", U'Ñ'},
+    {"uuml", U'ü'},   {"Uuml", U'Ü'},   {"iexcl", U'¡'},  {"iquest", U'¿'}, {"laquo", U'«'},  {"raquo", U'»'},
+    {"ordf", U'ª'},   {"ordm", U'º'},   {"ndash", U'–'},  {"mdash", U'—'},  {"lsquo", U'‘'},  {"rsquo", U'’'},
+    {"ldquo", U'“'},  {"rdquo", U'”'},  {"hellip", U'…'}, {"deg", U'°'},
 };
 
 // The character of the entity whose name (without & and ;) is `name`.
@@ -71,7 +70,8 @@ std::string html_to_text(std::string_view html) {
         } else if (c == '&') {
             std::size_t end = html.find(';', at);
             std::optional<char32_t> value;
-            if (end != std::string_view::npos && end - at <= 10) value = entity_value(html.substr(at + 1, end - at - 1));
+            if (end != std::string_view::npos && end - at <= 10)
+                value = entity_value(html.substr(at + 1, end - at - 1));
             if (value) {
                 append_utf8(text, *value);
                 at = end + 1;

@@ -155,8 +155,8 @@ struct Imported {
 // Reads the export and makes the list, reporting on `out` what it leaves out; nothing,
 // with the reason on `err`, when nothing can be written. What it reads is let go before
 // it returns, so the check that follows has the memory.
-std::optional<Imported> import_export(const Options& options, std::vector<ImportFinding>& findings,
-                                      std::ostream& out, std::ostream& err) {
+std::optional<Imported> import_export(const Options& options, std::vector<ImportFinding>& findings, std::ostream& out,
+                                      std::ostream& err) {
     const std::string& source = options.source;
     std::string error;
     auto bytes = read_file(source, error);
@@ -195,8 +195,8 @@ std::optional<Imported> import_export(const Options& options, std::vector<Import
         if (number < table->column_names.size()) text += " (\"" + table->column_names[number] + "\")";
         return text;
     };
-    Imported imported{{}, pairs.size(), 0, table->format, column(columns->english), column(columns->spanish),
-                      columns->chosen_by};
+    Imported imported{
+        {}, pairs.size(), 0, table->format, column(columns->english), column(columns->spanish), columns->chosen_by};
     table.reset();
     for (const ListPair& pair : pairs) imported.nouns += pair.noun;
     imported.list = list_text(pairs);
@@ -231,9 +231,7 @@ int run_import(const std::vector<std::string>& arguments, std::ostream& out, std
         case WriteOutcome::exists:
             err << "qu_import: " << output << " exists; give --force to replace it. Nothing written\n";
             return 2;
-        case WriteOutcome::failed:
-            err << "qu_import: cannot write " << output << ": " << error << "\n";
-            return 2;
+        case WriteOutcome::failed: err << "qu_import: cannot write " << output << ": " << error << "\n"; return 2;
     }
     std::string().swap(imported->list);
     const WrittenCheck check = check_written_list(output);
@@ -246,7 +244,8 @@ int run_import(const std::vector<std::string>& arguments, std::ostream& out, std
     out << "Wrote " << output << ": " << count_of(imported->pairs, "pair") << ", " << imported->nouns
         << " of them nouns for QU_GENER; " << count_of(left_out, "record") << " left out.\n";
     out << "The check of " << output << " found "
-        << (check.problems == 0 ? std::string("no problems") : count_of(static_cast<std::size_t>(check.problems), "problem"))
+        << (check.problems == 0 ? std::string("no problems")
+                                : count_of(static_cast<std::size_t>(check.problems), "problem"))
         << ".\n";
     if (!listed_by_prefix(output))
         out << "The drills list VOC*.DAT files by themselves; name " << output << " in Qu_PALAB.CFG to offer it.\n";

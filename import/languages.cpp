@@ -23,17 +23,22 @@ Language language_named(std::string_view name) {
         }
     }
     // A locale's region ("es_ES", "en-GB", "es_ES.UTF-8") does not change the language.
-    if (key.size() > 2 && (key[2] == '_' || key[2] == '-') ) key.resize(2);
+    if (key.size() > 2 && (key[2] == '_' || key[2] == '-')) key.resize(2);
     struct Row {
         std::string_view name;
         Language language;
     };
     static constexpr Row rows[] = {
-        {"en", Language::english},      {"eng", Language::english},
-        {"english", Language::english}, {"ingl\xC3\xA9s", Language::english},
-        {"ingles", Language::english},  {"es", Language::spanish},
-        {"spa", Language::spanish},     {"spanish", Language::spanish},
-        {"espa\xC3\xB1ol", Language::spanish}, {"espanol", Language::spanish},
+        {"en", Language::english},
+        {"eng", Language::english},
+        {"english", Language::english},
+        {"ingl\xC3\xA9s", Language::english},
+        {"ingles", Language::english},
+        {"es", Language::spanish},
+        {"spa", Language::spanish},
+        {"spanish", Language::spanish},
+        {"espa\xC3\xB1ol", Language::spanish},
+        {"espanol", Language::spanish},
         {"castellano", Language::spanish},
     };
     for (const Row& row : rows)

@@ -6,12 +6,12 @@
 #include <unordered_map>
 #include <utility>
 
+#include "formats/noun_gender.h"
+#include "formats/vocab_file.h"
 #include "import/html_text.h"
 #include "import/languages.h"
 #include "import/source_text.h"
 #include "platform/text_encoding.h"
-#include "formats/noun_gender.h"
-#include "formats/vocab_file.h"
 
 namespace qu::import {
 namespace {
@@ -66,7 +66,8 @@ std::string field_text(const SourceTable& table, std::string_view source) {
     for (std::size_t at; (at = field.find(nbsp)) != std::string::npos;) field.replace(at, nbsp.size(), " ");
     // A byte-order mark inside a field is invisible; at the start of the list the drills
     // would take it for the file's own.
-    for (std::size_t at; (at = field.find(byte_order_mark)) != std::string::npos;) field.erase(at, byte_order_mark.size());
+    for (std::size_t at; (at = field.find(byte_order_mark)) != std::string::npos;)
+        field.erase(at, byte_order_mark.size());
     std::size_t first = 0, last = field.size();
     while (first < last && is_blank(field[first])) ++first;
     while (last > first && is_blank(field[last - 1])) --last;

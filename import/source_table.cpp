@@ -3,9 +3,7 @@
 
 namespace qu::import {
 
-void Records::start_record(int line) {
-    records_.push_back({line, static_cast<std::uint32_t>(field_ends_.size()), 0});
-}
+void Records::start_record(int line) { records_.push_back({line, static_cast<std::uint32_t>(field_ends_.size()), 0}); }
 
 void Records::add_field(std::string_view text) {
     text_ += text;

@@ -12,10 +12,10 @@ namespace {
 
 // Windows-1252's 0x80-0x9F; the rest of its upper half is Latin-1. Unassigned codes
 // become U+FFFD.
-constexpr std::array<char32_t, 32> windows_1252_high = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> windows_1252_high = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                                        0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 bool is_ascii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
@@ -64,10 +64,9 @@ char32_t composed(char32_t base, char32_t mark) {
         char32_t mark, base, letter;
     };
     static constexpr Row rows[] = {
-        {0x0301, 'a', U'á'}, {0x0301, 'e', U'é'}, {0x0301, 'i', U'í'}, {0x0301, 'o', U'ó'},
-        {0x0301, 'u', U'ú'}, {0x0301, 'A', U'Á'}, {0x0301, 'E', U'É'}, {0x0301, 'I', U'Í'},
-        {0x0301, 'O', U'Ó'}, {0x0301, 'U', U'Ú'}, {0x0303, 'n', U'ñ'}, {0x0303, 'N', U'Ñ'},
-        {0x0308, 'u', U'ü'}, {0x0308, 'U', U'Ü'},
+        {0x0301, 'a', U'á'}, {0x0301, 'e', U'é'}, {0x0301, 'i', U'í'}, {0x0301, 'o', U'ó'}, {0x0301, 'u', U'ú'},
+        {0x0301, 'A', U'Á'}, {0x0301, 'E', U'É'}, {0x0301, 'I', U'Í'}, {0x0301, 'O', U'Ó'}, {0x0301, 'U', U'Ú'},
+        {0x0303, 'n', U'ñ'}, {0x0303, 'N', U'Ñ'}, {0x0308, 'u', U'ü'}, {0x0308, 'U', U'Ü'},
     };
     for (const Row& row : rows)
         if (row.mark == mark && row.base == base) return row.letter;

@@ -14,7 +14,8 @@ WrittenCheck check_written_list(const std::string& path) {
     Platform platform(backend, std::filesystem::current_path(error).string(), 0x07);
     const check::CheckReport report = check::check_vocabulary_file(platform, path);
     WrittenCheck result;
-    for (const check::Finding& finding : report.findings.list()) result.findings.push_back(check::format_finding(finding));
+    for (const check::Finding& finding : report.findings.list())
+        result.findings.push_back(check::format_finding(finding));
     result.problems = report.findings.total();
     result.errors = report.errors;
     return result;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_LANZA, the suite's front door: a menu of the drills present in the current folder,
 // each started as a child program and waited for, and the colour dialog.
 #pragma once

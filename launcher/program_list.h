@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drills the launcher can start: the built-in table of the suite's seven, and the
 // list of those whose program files lie beside the launcher's own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "launcher/screen_colours.h"
 
 #include <cstdint>
@@ -28,8 +29,8 @@ void change_colours(Platform& p) {
     backgrounds[default_background - 1] = "[ " + backgrounds[default_background - 1] + " ]";
     std::string title =
         std::string("Selected ") + letter_colours[text - 1].name + " text, now select background color:";
-    int background = choose_in_panel(p, {title, backgrounds, static_cast<char>('0' + default_background),
-                                         static_cast<char>('0' + text)});
+    int background = choose_in_panel(
+        p, {title, backgrounds, static_cast<char>('0' + default_background), static_cast<char>('0' + text)});
 
     p.screen.set_attribute(colour_pair(text, background));
 }

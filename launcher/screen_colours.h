@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's colour dialog: the colour of the letters, then the background.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/number_answer.h"
 
 #include <cstdint>
@@ -16,8 +17,7 @@ void append_shown(Platform& p, std::string& line, std::string_view text) {
 }
 
 void take_key(Platform& p, std::string& line, std::uint8_t k) {
-    std::string result =
-        accent_to_display(line + static_cast<char>(k)).substr(0, number_answer_capacity);
+    std::string result = accent_to_display(line + static_cast<char>(k)).substr(0, number_answer_capacity);
     if (result.size() > line.size()) {
         p.screen.write(k);
     } else {
@@ -54,14 +54,14 @@ void read_number_answer(Platform& p, std::string& answer) {
             continue;
         }
         switch (scan) {
-        case key::scan::f1:
-        case key::scan::up:
-            if (recall.size() > line.size()) append_shown(p, line, std::string_view(recall).substr(line.size()));
-            break;
-        case key::scan::right:
-            if (recall.size() > line.size()) append_shown(p, line, std::string_view(recall).substr(line.size(), 1));
-            break;
-        default: break;
+            case key::scan::f1:
+            case key::scan::up:
+                if (recall.size() > line.size()) append_shown(p, line, std::string_view(recall).substr(line.size()));
+                break;
+            case key::scan::right:
+                if (recall.size() > line.size()) append_shown(p, line, std::string_view(recall).substr(line.size(), 1));
+                break;
+            default: break;
         }
     }
     answer = line;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers drill's answer line, with recall of the previous try.
 #pragma once
 

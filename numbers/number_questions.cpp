@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test: questions drawn at random, asked until answered right, until the learner quits.
 #include "numbers/number_questions.h"
 
@@ -111,10 +112,10 @@ void run_numbers_test(Platform& p, NumbersDrill& drill) {
         while (again) {
             QuestionAttempt q = draw_question(drill);
             switch (q.kind) {
-            case QuestionKind::numeral: again = ask_numeral(p, drill, q.a); break;
-            case QuestionKind::subtraction: again = ask_subtraction(p, drill, q.a, q.b); break;
-            case QuestionKind::addition: again = ask_addition(p, drill, q.a, q.b); break;
-            default: again = ask_multiplication(p, drill, q.a, q.b); break;
+                case QuestionKind::numeral: again = ask_numeral(p, drill, q.a); break;
+                case QuestionKind::subtraction: again = ask_subtraction(p, drill, q.a, q.b); break;
+                case QuestionKind::addition: again = ask_addition(p, drill, q.a, q.b); break;
+                default: again = ask_multiplication(p, drill, q.a, q.b); break;
             }
         }
         if (drill.in_test) {

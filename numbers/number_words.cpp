@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/number_words.h"
 
 #include "console/accent.h"
@@ -7,18 +8,49 @@ namespace {
 
 // The words that are not composed, in accent notation where they carry an accent.
 constexpr const char* words_below_forty[40] = {
-    "cero",       "uno",          "dos",          "tres",        "cuatro",
-    "cinco",      "seis",         "siete",        "ocho",        "nueve",
-    "diez",       "once",         "doce",         "trece",       "catorce",
-    "quince",     "diecise'is",   "diecisiete",   "dieciocho",   "diecinueve",
-    "veinte",     "veintiuno",    "veintido's",   "veintitre's", "veinticuatro",
-    "veinticinco", "veintise'is", "veintisiete",  "veintiocho",  "veintinueve",
-    "treinta",    "treinta y uno", "treinta y dos", "treinta y tres", "treinta y cuatro",
-    "treinta y cinco", "treinta y seis", "treinta y siete", "treinta y ocho", "treinta y nueve",
+    "cero",
+    "uno",
+    "dos",
+    "tres",
+    "cuatro",
+    "cinco",
+    "seis",
+    "siete",
+    "ocho",
+    "nueve",
+    "diez",
+    "once",
+    "doce",
+    "trece",
+    "catorce",
+    "quince",
+    "diecise'is",
+    "diecisiete",
+    "dieciocho",
+    "diecinueve",
+    "veinte",
+    "veintiuno",
+    "veintido's",
+    "veintitre's",
+    "veinticuatro",
+    "veinticinco",
+    "veintise'is",
+    "veintisiete",
+    "veintiocho",
+    "veintinueve",
+    "treinta",
+    "treinta y uno",
+    "treinta y dos",
+    "treinta y tres",
+    "treinta y cuatro",
+    "treinta y cinco",
+    "treinta y seis",
+    "treinta y siete",
+    "treinta y ocho",
+    "treinta y nueve",
 };
 
-constexpr const char* tens_from_forty[6] = {"cuarenta", "cincuenta", "sesenta",
-                                            "setenta",  "ochenta",   "noventa"};
+constexpr const char* tens_from_forty[6] = {"cuarenta", "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Spanish words for the numbers 0 to 99, in display form: what the numbers drill
 // asks about and compares answers with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/numbers_drill.h"
 
 #include <optional>
@@ -44,9 +45,7 @@ const InstructionsPage instructions_page = {
     .input_row = 25,
 };
 
-void seed_from_clock(Platform& p, NumbersDrill& drill) {
-    drill.random = Random::from_time_of_day(p.local_time());
-}
+void seed_from_clock(Platform& p, NumbersDrill& drill) { drill.random = Random::from_time_of_day(p.local_time()); }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_NUMER, the numbers drill: the numerals of Spanish number words, and additions,
 // subtractions and multiplications written in Spanish number words. The menu shows in
 // the text mode the program started in, the instructions in an 80-column mode and the
@@ -17,8 +18,8 @@ enum class QuestionKind { none = -1, numeral = 0, subtraction = 1, addition = 2,
 
 struct NumbersDrill {
     NumberWords number_words = build_number_words();
-    int largest_number = 99;  // largest operand and result asked about, 0-99
-    int start_mode = 3;       // restored before every menu and at the end
+    int largest_number = 99;                          // largest operand and result asked about, 0-99
+    int start_mode = 3;                               // restored before every menu and at the end
     std::uint8_t start_attribute = normal_attribute;  // written in again after each mode change
     QuestionKind last_kind = QuestionKind::none;      // of the last attempt, asked or dropped
     bool in_test = false;

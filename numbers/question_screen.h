@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on the numbers drill's question screens, which are 40 columns wide.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typed number the way the drill's prompts take it.
 #pragma once
 

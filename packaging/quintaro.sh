@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the Quintaro launcher, or one drill, in the folder of the installed word lists,
 # or in DIR of --lists DIR. DRILL only ever picks one of the known programs: it never
 # becomes part of a path or a command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between the real terminal and the test double: showing the screen,
 // where keys and time come from, and starting other programs. Everything else of the
 // platform is shared code on top of these few calls.
@@ -28,8 +29,7 @@ public:
     // key takes one key at a time from the terminal, so keys read as they come are never
     // dropped. With neither a deadline nor `until_key` it only takes the keys already
     // typed, without showing.
-    virtual void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
-                      bool until_key) = 0;
+    virtual void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline, bool until_key) = 0;
     // The program's clock; a backend may hold it still while the program cannot be seen.
     virtual Centis monotonic_now() = 0;
     virtual LocalTime local_time() = 0;
@@ -37,8 +37,7 @@ public:
     // Shows the screen, then runs `path` (a native executable, already resolved) in
     // `directory` with no arguments and the screen's current colours, handing the
     // terminal over and taking it back; the screen is shown again afterwards.
-    virtual ChildResult run_child(const TextScreen& screen, const std::string& path,
-                                  const std::string& directory) = 0;
+    virtual ChildResult run_child(const TextScreen& screen, const std::string& path, const std::string& directory) = 0;
 
     // Whether the terminal shows colours at all; a screen in colours is shown in the
     // terminal's own where it does not.

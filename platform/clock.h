@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time as the programs see it: elapsed hundredths of a second from a monotonic source
 // for every pause and countdown, and the local date and time of day for seeding and for
 // the calendar drills.

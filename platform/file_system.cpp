@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives, current directories, DOS paths and directory searches over the native tree.
 #include "platform/file_system.h"
 
 #include <algorithm>
 #include <cctype>
+#include <dirent.h>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <dirent.h>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/native_files.h"
 #include "platform/wildcard.h"
@@ -21,9 +22,7 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-int drive_number(char letter) {
-    return std::toupper(static_cast<unsigned char>(letter)) - 'A';
-}
+int drive_number(char letter) { return std::toupper(static_cast<unsigned char>(letter)) - 'A'; }
 
 // Native folders are kept without a trailing "/" (except "/" itself) so that the DOS
 // form and the parent of a folder follow from the text alone.
@@ -115,7 +114,9 @@ std::optional<std::string> FileSystem::drive_directory(char letter) const {
     return dos_path_on(drive_number(letter), drive.root, drive.current);
 }
 
-void FileSystem::set_home_folder(std::string folder) { home_ = folder.empty() ? folder : trimmed_folder(std::move(folder)); }
+void FileSystem::set_home_folder(std::string folder) {
+    home_ = folder.empty() ? folder : trimmed_folder(std::move(folder));
+}
 
 std::optional<std::string> FileSystem::home_directory() const {
     if (home_.empty()) return std::nullopt;
@@ -133,9 +134,7 @@ std::optional<std::string> FileSystem::home_directory() const {
     return dos_path_on(drive, drives_[drive]->root, home_);
 }
 
-std::string FileSystem::dos_directory() const {
-    return *drive_directory(static_cast<char>('A' + current_drive_));
-}
+std::string FileSystem::dos_directory() const { return *drive_directory(static_cast<char>('A' + current_drive_)); }
 
 const std::string& FileSystem::current_directory() const { return drives_[current_drive_]->current; }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files.h"
 
 #include <cerrno>
@@ -48,8 +49,8 @@ bool TextFile::fill() {
                 file_.reset();
                 return false;
             }
-            platform_->fail("Error reading " + name_ + ": " + std::strerror(err) + " (error " +
-                            std::to_string(err) + ")");
+            platform_->fail("Error reading " + name_ + ": " + std::strerror(err) + " (error " + std::to_string(err) +
+                            ")");
         }
         const bool more = got == text_chunk_size - had;
         if (!more) file_.reset();

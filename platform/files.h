@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files as the programs read them: by line or by character, with Ctrl-Z as their end.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard buffer: keys the terminal has sent that the program has not read yet.
 // Like the PC's it holds 15 keys. What arrives while it is full is dropped, and the
 // first key dropped since it last had room rings the bell once, so a paste or a held key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DOS key codes. An extended key reaches the program as 0 followed by its scan code.
 #pragma once
 
@@ -14,7 +15,7 @@ constexpr std::uint8_t escape = 27;
 // Scan codes that follow the 0 of an extended key.
 namespace scan {
 constexpr std::uint8_t ctrl_at = 3;  // Ctrl-@ and Ctrl-Space, which a terminal sends as NUL
-constexpr std::uint8_t f1 = 59;  // F1..F10 are 59..68
+constexpr std::uint8_t f1 = 59;      // F1..F10 are 59..68
 constexpr std::uint8_t f10 = 68;
 constexpr std::uint8_t home = 71;
 constexpr std::uint8_t up = 72;

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memory.h"
 
 namespace qu {
 
 std::size_t record_size(RecordKind kind) {
     switch (kind) {
-        case RecordKind::data_file_entry: return 80;   // two strings of 35 and their lengths
-        case RecordKind::verb: return 2600;            // infinitive and 36 forms of 35
-        case RecordKind::word: return 160;             // English, Spanish, class, title link
+        case RecordKind::data_file_entry: return 80;  // two strings of 35 and their lengths
+        case RecordKind::verb: return 2600;           // infinitive and 36 forms of 35
+        case RecordKind::word: return 160;            // English, Spanish, class, title link
     }
     return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory the drills may fill with records (data-file entries, verbs, words). The PC
 // programs asked for the largest free block before each record; here a byte budget with a
 // nominal size per record plays that part, large by default so real data never meets it

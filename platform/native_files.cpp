@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/native_files.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ std::string join(const std::string& folder, const std::string& name) {
 namespace {
 
 std::optional<mode_t> file_type(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     return st.st_mode & S_IFMT;
 }
@@ -47,7 +48,7 @@ int open_regular_file(const std::string& path) {
     if (!is_regular_file(path)) return -1;
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;

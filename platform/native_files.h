@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Native file helpers shared by the platform's file view; nothing above platform/ uses them.
 #pragma once
 

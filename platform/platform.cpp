@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -65,8 +66,7 @@ void Platform::delay_ms(int milliseconds) {
 }
 
 bool Platform::wait_for_key_until(Centis deadline) {
-    while (keys_.empty() && backend_.monotonic_now() < deadline)
-        backend_.wait(screen, keys_, deadline, true);
+    while (keys_.empty() && backend_.monotonic_now() < deadline) backend_.wait(screen, keys_, deadline, true);
     return !keys_.empty();
 }
 
@@ -76,9 +76,7 @@ ChildResult Platform::run_child(const std::string& native_path) {
 
 void Platform::end_program(int exit_code) { throw ProgramEnd{exit_code, {}}; }
 
-void Platform::fail(const std::string& message, int exit_code) {
-    throw ProgramEnd{exit_code, message};
-}
+void Platform::fail(const std::string& message, int exit_code) { throw ProgramEnd{exit_code, message}; }
 
 int run_program(Platform& platform, const std::function<void(Platform&)>& program) {
     ProgramEnd end;

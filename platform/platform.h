@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform every routine draws on: the text screen, the keyboard with DOS semantics,
 // the clock, the files and child programs. One Platform is made by a program's main (or
 // by a test) and passed by reference; nothing of it lives in a global.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' random numbers: uniform whole numbers, from a generator seeded once from
 // the time of day.
 #pragma once
@@ -14,8 +15,7 @@ class Random {
 public:
     explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
     static Random from_time_of_day(const LocalTime& t) {
-        return Random(static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 +
-                                                 t.hundredth));
+        return Random(static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredth));
     }
     // 0 .. n-1; n must be at least 1.
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen as text, for tests and diagnostics: rows as UTF-8, and a dump with a
 // column ruler that makes a wrong column easy to spot.
 #pragma once

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 namespace qu {
 namespace {
@@ -27,8 +27,8 @@ StartFolder find_start_folder() {
     std::string path = name.get();
     // A longer path would be named, but no file in it could be opened by its name.
     if (path.size() + room_for_a_name >= PATH_MAX)
-        return {std::nullopt, "The current folder's path (" + std::to_string(path.size()) +
-                                  " bytes) is too long to open its files."};
+        return {std::nullopt,
+                "The current folder's path (" + std::to_string(path.size()) + " bytes) is too long to open its files."};
     return {std::move(path), {}};
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the bytes of a text file become the code page 437 text the programs read. Lists
 // come from DOS editors (code page 437 bytes) and from today's editors (UTF-8); each file
 // is taken one way or the other as a whole. A code page 437 accent byte standing alone is

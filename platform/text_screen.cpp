@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text_screen.h"
 
 #include <algorithm>
@@ -22,9 +23,7 @@ void TextScreen::go_to(int column, int row) {
     row_ = row;
 }
 
-Cell& TextScreen::at(int column, int row) {
-    return cells_[(row - 1) * max_screen_columns + (column - 1)];
-}
+Cell& TextScreen::at(int column, int row) { return cells_[(row - 1) * max_screen_columns + (column - 1)]; }
 
 const Cell& TextScreen::cell(int column, int row) const {
     if (column < 1 || column > width_ || row < 1 || row > screen_rows)
@@ -50,11 +49,13 @@ void TextScreen::line_feed() {
 
 void TextScreen::write(std::uint8_t code) {
     switch (code) {
-    case 7: ++bells_; return;
-    case 8: if (column_ > 1) --column_; return;
-    case 10: line_feed(); return;
-    case 13: column_ = 1; return;
-    default: break;
+        case 7: ++bells_; return;
+        case 8:
+            if (column_ > 1) --column_;
+            return;
+        case 10: line_feed(); return;
+        case 13: column_ = 1; return;
+        default: break;
     }
     at(column_, row_) = Cell{code, attribute_};
     if (++column_ > width_) {
@@ -78,14 +79,12 @@ void TextScreen::clear_to_end_of_row() {
 }
 
 void TextScreen::insert_row() {
-    for (int r = screen_rows; r > row_; --r)
-        std::copy_n(&at(1, r - 1), max_screen_columns, &at(1, r));
+    for (int r = screen_rows; r > row_; --r) std::copy_n(&at(1, r - 1), max_screen_columns, &at(1, r));
     blank_row(row_);
 }
 
 void TextScreen::delete_row() {
-    for (int r = row_; r < screen_rows; ++r)
-        std::copy_n(&at(1, r + 1), max_screen_columns, &at(1, r));
+    for (int r = row_; r < screen_rows; ++r) std::copy_n(&at(1, r + 1), max_screen_columns, &at(1, r));
     blank_row(screen_rows);
 }
 

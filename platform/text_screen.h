@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC text screen as a plain model: 25 rows of 80 (or 40) cells, each a code page 437
 // byte and an attribute byte, the cursor and the colours in force. Programs draw into it;
 // a backend shows it. Positions are 1-based: column 1..width(), row 1..25.

@@ -9,7 +9,7 @@
 namespace qu {
 
 struct Utf8Lead {
-    int continuation_bytes = 0;  // 0 for ASCII
+    int continuation_bytes = 0;        // 0 for ASCII
     std::uint8_t payload_mask = 0x7F;  // the bits of the lead byte that belong to the character
     // The range of the first continuation byte, which keeps out over-long forms (two
     // sequences for one character), the surrogates and everything past U+10FFFF; the

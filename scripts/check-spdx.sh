@@ -7,8 +7,8 @@ set -eu
 cd "$(dirname "$0")/.."
 wanted='SPDX-License-Identifier: GPL-3.0-or-later'
 missing=0
-for file in $(git ls-files -- '*.cpp' '*.h' '*.sh' '*.cmake' '*.cmake.in' '*CMakeLists.txt' \
-    Makefile .ci/run debian/rules 'debian/tests/*'); do
+for file in $(git ls-files -- '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.cmake' '*.cmake.in' \
+    '*CMakeLists.txt' '*.[1-9].in' Makefile .clang-format .ci/run debian/rules 'debian/tests/*'); do
     case $file in
     debian/tests/control) continue ;;  # a deb822 file, not a script: its comment is optional
     esac

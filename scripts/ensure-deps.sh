@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes sure what the build and the tests need is installed. On Debian and its kin it asks
 # dpkg for the packages; as root it installs what is missing with apt-get, otherwise it
 # stops with the exact command to run. Elsewhere (another Linux, macOS) it looks for the
@@ -7,7 +8,8 @@
 # "deb", also what `make deb` needs to build and check the package; with "autopkgtest",
 # the runner of the package's tests; with "bench", the `dialog` program the benchmark
 # compares the drills with; with "fuzz", clang and its libFuzzer and sanitizer runtimes,
-# for `make fuzz` and the second compiler in CI. Unless only the programs are wanted, it
+# for `make fuzz` and the second compiler in CI; with "lint", clang-format for the style check.
+# Unless only the programs are wanted, it
 # also makes the 8-bit locales the pseudo-terminal tests run the programs in.
 set -euo pipefail
 
@@ -20,6 +22,7 @@ case "$wanted" in
   autopkgtest) packages+=(autopkgtest) ;;
   bench) packages+=(dialog) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  lint) packages+=(clang-format) ;;
 esac
 packages+=("${test_packages[@]}")
 

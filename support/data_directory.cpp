@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/data_directory.h"
 
 #include <algorithm>
@@ -130,8 +131,7 @@ void choose_data_directory(Platform& p, DirectoryStack& stack) {
     }
 }
 
-bool no_data_files_dialog(Platform& p, DataFileList& list, DirectoryStack& stack,
-                          const DataFileFamily& family) {
+bool no_data_files_dialog(Platform& p, DataFileList& list, DirectoryStack& stack, const DataFileFamily& family) {
     const PanelChoice change_or_quit{
         "There are no data files here.  Do you want to:", {"[ Change drive or directory ]", "Quit"}, '1', 0, 1, true};
     for (;;) {

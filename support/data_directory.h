@@ -16,7 +16,6 @@ int count_drives(Platform& p);
 void choose_data_directory(Platform& p, DirectoryStack& stack);
 // Offers a change of drive or directory until data files are found (true, `list`
 // rebuilt) or the learner quits (false).
-bool no_data_files_dialog(Platform& p, DataFileList& list, DirectoryStack& stack,
-                          const DataFileFamily& family);
+bool no_data_files_dialog(Platform& p, DataFileList& list, DirectoryStack& stack, const DataFileFamily& family);
 
 }  // namespace qu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of data files: from the family's configuration file, or the files carrying
 // the family's prefix.
 #include "support/data_files.h"
@@ -31,8 +32,8 @@ DataFileEntry config_line_entry(std::string_view line) {
 std::optional<std::string_view> entry_leaving_folder(std::string_view name) {
     // A configuration file lists its own folder's lists; one that could name any path
     // would show any readable file (the program's environment, a key) as questions.
-    const bool drive_letter = name.size() >= 2 && name[1] == ':' && ((name[0] >= 'A' && name[0] <= 'Z') ||
-                                                                     (name[0] >= 'a' && name[0] <= 'z'));
+    const bool drive_letter = name.size() >= 2 && name[1] == ':' &&
+                              ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
     if (drive_letter) return "starts with a drive letter";
     if (!name.empty() && (name.front() == '\\' || name.front() == '/')) return "starts at the root";
     for (std::size_t start = 0; start <= name.size();) {

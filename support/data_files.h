@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data files of a word-based drill: the list offered to the learner, from the family's
 // configuration file or the files carrying the family's prefix.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directories a drill changes back to when it ends.
 #include "support/directory_stack.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range screen: the lowest file on row 12, the highest on row 15, each chosen by
 // typing its number or by stepping with Up and Down, Return confirming.
 #include "support/file_range.h"
@@ -81,9 +82,7 @@ void choose_file_range(Platform& p, const DataFileList& list, int& low, int& hig
     draw_screen_frame(p);
     if (high < low) return;
     const RangeScreen screen{list, low, high, digits_of(high)};
-    center_line(p,
-                "There are " + right_aligned(high - low + 1, screen.width) + " vocabulary files here.",
-                3);
+    center_line(p, "There are " + right_aligned(high - low + 1, screen.width) + " vocabulary files here.", 3);
     center_line(p, "Set the file range desired for the test.", 4);
     center_line(p, "Enter numbers or use the arrow keys to go through the list,", 6);
     center_line(p, "pressing Return to make your choice.", 7);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range of data files a vocabulary test reads: the learner chooses the lowest and
 // then the highest by number or with the arrow keys.
 #pragma once

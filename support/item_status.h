@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of each item of a test, and the three things a pass does with the states: count
 // the pending items, draw one at random, and turn the wrong ones back into pending ones for
 // a review. The verb drills keep a state in each question, the vocabulary drills in an array

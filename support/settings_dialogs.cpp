@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialogs are one routine over a table: each row is a dialog as one program
 // shows it, with its texts, the value behind each digit, the default and the input limit.
 #include "support/settings_dialogs.h"
@@ -24,28 +25,35 @@ struct SettingsDialog {
 
 // The item texts keep their blanks: each program lines its items up its own way.
 constexpr SettingsDialog length_tiempos{
-    "Select words in test:", 4, {"   25", "   50 ", " [ 100 ]", "   150"}, {25, 50, 100, 150},
-    '3', 1, false};
+    "Select words in test:", 4, {"   25", "   50 ", " [ 100 ]", "   150"}, {25, 50, 100, 150}, '3', 1, false};
 constexpr SettingsDialog length_conjugar{
-    "Select words in test:", 4, {"   25", "   50", "[ 100 ]", "  150"}, {25, 50, 100, 150},
-    '3', 1, false};
+    "Select words in test:", 4, {"   25", "   50", "[ 100 ]", "  150"}, {25, 50, 100, 150}, '3', 1, false};
 constexpr SettingsDialog length_vocabulary{
-    "Number of words in test:", 4, {"  15", "  25 ", "[ 50 ]", " 100 "}, {15, 25, 50, 100},
-    '3', 1, false};
-constexpr SettingsDialog difficulty{
-    "Select difficulty level of verbs", 4, {"  1   (Easiest)", "  2 ", "  3 ", "[ 4 ] (Hardest)"},
-    {1, 2, 3, 4}, '4', 1, false};
+    "Number of words in test:", 4, {"  15", "  25 ", "[ 50 ]", " 100 "}, {15, 25, 50, 100}, '3', 1, false};
+constexpr SettingsDialog difficulty{"Select difficulty level of verbs",
+                                    4,
+                                    {"  1   (Easiest)", "  2 ", "  3 ", "[ 4 ] (Hardest)"},
+                                    {1, 2, 3, 4},
+                                    '4',
+                                    1,
+                                    false};
 // Answer time in hundredths; the fifth item is three quarters of a second.
-constexpr SettingsDialog seconds_panel{
-    "Number of seconds to answer:", 5, {"  1", "  2 ", "[ 3 ]", "  4 ", "  3/4"},
-    {100, 200, 300, 400, 75}, '3', 17, false};
-constexpr SettingsDialog seconds_full_screen{
-    seconds_panel.title, seconds_panel.count, seconds_panel.items, seconds_panel.values,
-    seconds_panel.default_digit, 1, true};
+constexpr SettingsDialog seconds_panel{"Number of seconds to answer:",
+                                       5,
+                                       {"  1", "  2 ", "[ 3 ]", "  4 ", "  3/4"},
+                                       {100, 200, 300, 400, 75},
+                                       '3',
+                                       17,
+                                       false};
+constexpr SettingsDialog seconds_full_screen{seconds_panel.title,
+                                             seconds_panel.count,
+                                             seconds_panel.items,
+                                             seconds_panel.values,
+                                             seconds_panel.default_digit,
+                                             1,
+                                             true};
 
-ItemList item_list(const SettingsDialog& d) {
-    return ItemList(d.items.begin(), d.items.begin() + d.count);
-}
+ItemList item_list(const SettingsDialog& d) { return ItemList(d.items.begin(), d.items.begin() + d.count); }
 
 // The digit of a valid choice, or 0.
 char chosen_digit(const SettingsDialog& d, std::string_view typed) {
@@ -70,18 +78,17 @@ int run_settings_dialog(Platform& p, const SettingsDialog& d) {
 
 void choose_test_length(Platform& p, WordDrill drill, int& test_length) {
     switch (drill) {
-    case WordDrill::tiempos: test_length = run_settings_dialog(p, length_tiempos); break;
-    case WordDrill::conjugar: test_length = run_settings_dialog(p, length_conjugar); break;
-    case WordDrill::generos:
-    case WordDrill::palabras: test_length = run_settings_dialog(p, length_vocabulary); break;
+        case WordDrill::tiempos: test_length = run_settings_dialog(p, length_tiempos); break;
+        case WordDrill::conjugar: test_length = run_settings_dialog(p, length_conjugar); break;
+        case WordDrill::generos:
+        case WordDrill::palabras: test_length = run_settings_dialog(p, length_vocabulary); break;
     }
 }
 
 void choose_difficulty(Platform& p, int& level) { level = run_settings_dialog(p, difficulty); }
 
 void choose_answer_seconds(Platform& p, WordDrill drill, int& answer_centis) {
-    answer_centis =
-        run_settings_dialog(p, drill == WordDrill::generos ? seconds_full_screen : seconds_panel);
+    answer_centis = run_settings_dialog(p, drill == WordDrill::generos ? seconds_full_screen : seconds_panel);
 }
 
 }  // namespace qu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialogs of the word-based drills: test length, difficulty level and the
 // time allowed per answer. Each shows fixed choices and always stores one of its values;
 // Return alone gives the fixed default, not the current value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown of the timed drills. The bar "0 * 1 * 2 ..." loses one character from its
 // right end every quarter of a second; the program sleeps in the platform's wait until
 // the next moment the drawn text changes (or a key comes), and draws only then.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key pressed within a time limit, while a countdown burns down on row 17.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of a timed drill (QU_TIEMP, QU_GENER): the start screen, then each pending item
 // shown in turn and answered with one key within the answer time, a second of feedback that
 // a pause key can stretch, and the bell at the end. The drill supplies its screens and its
@@ -21,7 +22,7 @@ struct TimedPass {
     int pending = 0;        // the items the pass asks
     int answer_centis = 0;  // the time allowed for each answer, in hundredths
     int feedback_row = 0;
-    int resume_row = 0;                 // where "PRESS A KEY TO RESUME" stands during a pause
+    int resume_row = 0;                  // where "PRESS A KEY TO RESUME" stands during a pause
     std::function<void()> show_start{};  // the start screen, until the key that begins
     std::function<void()> show_next{};   // draws a pending item and shows it
     // Judges the key answered to the item shown last (0: the time ran out) and marks it.

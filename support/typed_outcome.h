@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of each question of a typed-answer drill (QU_CONJU, QU_PALAB): the verdict, the
 // score, the bell after the last question, and the pause until Return.
 #pragma once

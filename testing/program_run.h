@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole programs and single routines on the virtual platform, in a temporary folder of
 // their own, and screen comparisons that print the screen with a ruler when they fail.
 #pragma once
@@ -37,8 +38,8 @@ public:
 // Columns of a row as UTF-8 with trailing blanks removed.
 std::string row(const TextScreen& screen, int row_number, int first = 1, int last = 0);
 
-::testing::AssertionResult row_matches(const char*, const char*, const char*, const TextScreen& screen,
-                                       int row_number, const std::string& expected);
+::testing::AssertionResult row_matches(const char*, const char*, const char*, const TextScreen& screen, int row_number,
+                                       const std::string& expected);
 
 }  // namespace qu::testing
 

@@ -19,9 +19,8 @@ inline bool in_ci() {
 }  // namespace qu::testing
 
 // Ends the test: skipped, or failed under CI=true. `message` may chain with <<.
-#define QU_SKIP_UNLESS_CI(message)                                     \
-    do {                                                               \
-        if (::qu::testing::in_ci())                                    \
-            GTEST_FAIL() << message << " (CI=true: no test may skip)"; \
-        GTEST_SKIP() << message;                                       \
+#define QU_SKIP_UNLESS_CI(message)                                                             \
+    do {                                                                                       \
+        if (::qu::testing::in_ci()) GTEST_FAIL() << message << " (CI=true: no test may skip)"; \
+        GTEST_SKIP() << message;                                                               \
     } while (false)

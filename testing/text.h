@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building and cutting the texts tests compare screens with.
 #pragma once
 

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing/tmux_session.h"
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -84,9 +85,29 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
     for (const auto& [name, value] : environment) command += " " + quoted(name + "=" + value);
     command += " " + quoted(program);
     // The options are set before the pane starts, so a program that ends at once keeps its pane.
-    tmux({"-f", "/dev/null", "start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
-          "set-option", "-g", "status", "off", ";", "new-session", "-d", "-x", std::to_string(columns), "-y",
-          std::to_string(rows), "sh", "-c", command});
+    tmux({"-f",
+          "/dev/null",
+          "start-server",
+          ";",
+          "set-option",
+          "-g",
+          "remain-on-exit",
+          "on",
+          ";",
+          "set-option",
+          "-g",
+          "status",
+          "off",
+          ";",
+          "new-session",
+          "-d",
+          "-x",
+          std::to_string(columns),
+          "-y",
+          std::to_string(rows),
+          "sh",
+          "-c",
+          command});
     tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 
@@ -95,8 +116,7 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
 TmuxSession::~TmuxSession() {
     try {
         tmux({"kill-server"});
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 std::string TmuxSession::tmux(const std::vector<std::string>& args) const {
@@ -169,12 +189,14 @@ bool TmuxSession::wait_until_gone(const std::string& text, double timeout_second
 std::optional<int> TmuxSession::wait_for_exit(double timeout_seconds) const {
     std::optional<int> code;
     poll_until(timeout_seconds, [&] {
-        std::string state = tmux({"display-message", "-p", "-t", "0",
-                                  "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}"});
+        std::string state =
+            tmux({"display-message", "-p", "-t", "0", "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}"});
         int dead = 0, status = -1, signal = -1;
         if (std::sscanf(state.c_str(), "%d:%d:%d", &dead, &status, &signal) < 1 || dead != 1) return false;
-        if (status >= 0) code = status;
-        else if (std::sscanf(state.c_str(), "%d::%d", &dead, &signal) == 2) code = 128 + signal;
+        if (status >= 0)
+            code = status;
+        else if (std::sscanf(state.c_str(), "%d::%d", &dead, &signal) == 2)
+            code = 128 + signal;
         if (!code) {
             // Dead without a status: the pane's SIGCHLD can be lost while tmux's utempter
             // helper holds its own handler, leaving the program unreaped. Another one makes
@@ -201,7 +223,8 @@ std::string TmuxSession::recorded_output() const {
     std::ifstream in(recording_, std::ios::binary);
     std::string output;
     char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) output.append(buffer, static_cast<std::size_t>(in.gcount()));
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        output.append(buffer, static_cast<std::size_t>(in.gcount()));
     return output;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real programs in a real terminal: a private tmux server per session, the program
 // as the pane's command at a fixed size, TERM and locale; keys sent as tmux key names,
 // literal text or raw bytes; the screen read with capture-pane. Waits poll the pane
@@ -26,8 +27,8 @@ bool process_ended(int pid);
 class TmuxSession {
 public:
     // Starts `program` (a path) in `directory`, with `environment` added.
-    TmuxSession(const std::string& program, const std::string& directory, int columns = 80,
-                int rows = 25, const std::map<std::string, std::string>& environment = {});
+    TmuxSession(const std::string& program, const std::string& directory, int columns = 80, int rows = 25,
+                const std::map<std::string, std::string>& environment = {});
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;

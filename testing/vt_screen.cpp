@@ -26,7 +26,9 @@ std::vector<char32_t> iso8859_characters(int part) {
 }
 
 VtScreen::VtScreen(int rows, int columns, std::vector<char32_t> single_byte)
-    : rows_(rows), columns_(columns), single_byte_(std::move(single_byte)),
+    : rows_(rows),
+      columns_(columns),
+      single_byte_(std::move(single_byte)),
       cells_(static_cast<std::size_t>(rows), std::u32string(static_cast<std::size_t>(columns), U' ')) {}
 
 int VtScreen::parameter(std::size_t index, int fallback) const {
@@ -53,8 +55,10 @@ void VtScreen::put(char32_t ch) {
     }
     wrap_pending_ = false;
     cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = ch;
-    if (column_ < columns_ - 1) ++column_;
-    else wrap_pending_ = true;
+    if (column_ < columns_ - 1)
+        ++column_;
+    else
+        wrap_pending_ = true;
 }
 
 void VtScreen::control_sequence(char final, const std::string& private_marker) {
@@ -69,44 +73,45 @@ void VtScreen::control_sequence(char final, const std::string& private_marker) {
     wrap_pending_ = false;
     int n = parameter(0, 1);
     switch (final) {
-    case 'H': case 'f':
-        row_ = std::min(rows_, parameter(0, 1)) - 1;
-        column_ = std::min(columns_, parameter(1, 1)) - 1;
-        break;
-    case 'A': row_ = std::max(0, row_ - n); break;
-    case 'B': row_ = std::min(rows_ - 1, row_ + n); break;
-    case 'C': column_ = std::min(columns_ - 1, column_ + n); break;
-    case 'D': column_ = std::max(0, column_ - n); break;
-    case 'G': column_ = std::min(columns_, n) - 1; break;
-    case 'd': row_ = std::min(rows_, n) - 1; break;
-    case 'K': {
-        int mode = parameter(0, 0);
-        blank(line, mode == 0 ? column_ : 0, mode == 1 ? column_ + 1 : columns_);
-        break;
-    }
-    case 'J': {
-        int mode = parameter(0, 0);
-        if (mode == 2 || mode == 3) {
-            for (auto& l : cells_) blank(l, 0, columns_);
-        } else if (mode == 0) {
-            blank(line, column_, columns_);
-            for (int r = row_ + 1; r < rows_; ++r) blank(cells_[static_cast<std::size_t>(r)], 0, columns_);
+        case 'H':
+        case 'f':
+            row_ = std::min(rows_, parameter(0, 1)) - 1;
+            column_ = std::min(columns_, parameter(1, 1)) - 1;
+            break;
+        case 'A': row_ = std::max(0, row_ - n); break;
+        case 'B': row_ = std::min(rows_ - 1, row_ + n); break;
+        case 'C': column_ = std::min(columns_ - 1, column_ + n); break;
+        case 'D': column_ = std::max(0, column_ - n); break;
+        case 'G': column_ = std::min(columns_, n) - 1; break;
+        case 'd': row_ = std::min(rows_, n) - 1; break;
+        case 'K': {
+            int mode = parameter(0, 0);
+            blank(line, mode == 0 ? column_ : 0, mode == 1 ? column_ + 1 : columns_);
+            break;
         }
-        break;
-    }
-    case 'X': blank(line, column_, column_ + n); break;
-    case 'b':
-        for (int i = 0; i < n; ++i) put(last_);
-        break;
-    case '@':
-        line.insert(static_cast<std::size_t>(column_), static_cast<std::size_t>(n), U' ');
-        line.resize(static_cast<std::size_t>(columns_));
-        break;
-    case 'P':
-        line.erase(static_cast<std::size_t>(column_), static_cast<std::size_t>(std::min(n, columns_ - column_)));
-        line.resize(static_cast<std::size_t>(columns_), U' ');
-        break;
-    default: break;  // colours, modes, scroll regions, window reports
+        case 'J': {
+            int mode = parameter(0, 0);
+            if (mode == 2 || mode == 3) {
+                for (auto& l : cells_) blank(l, 0, columns_);
+            } else if (mode == 0) {
+                blank(line, column_, columns_);
+                for (int r = row_ + 1; r < rows_; ++r) blank(cells_[static_cast<std::size_t>(r)], 0, columns_);
+            }
+            break;
+        }
+        case 'X': blank(line, column_, column_ + n); break;
+        case 'b':
+            for (int i = 0; i < n; ++i) put(last_);
+            break;
+        case '@':
+            line.insert(static_cast<std::size_t>(column_), static_cast<std::size_t>(n), U' ');
+            line.resize(static_cast<std::size_t>(columns_));
+            break;
+        case 'P':
+            line.erase(static_cast<std::size_t>(column_), static_cast<std::size_t>(std::min(n, columns_ - column_)));
+            line.resize(static_cast<std::size_t>(columns_), U' ');
+            break;
+        default: break;  // colours, modes, scroll regions, window reports
     }
 }
 
@@ -128,52 +133,62 @@ void VtScreen::feed(const std::string& bytes) {
             }
         }
         switch (state_) {
-        case 0:
-            if (ch == 0x1B) state_ = 1;
-            else if (ch == '\r') column_ = 0, wrap_pending_ = false;
-            else if (ch == '\n') line_feed(), wrap_pending_ = false;
-            else if (ch == '\b') column_ = std::max(0, column_ - 1), wrap_pending_ = false;
-            else if (ch == 0x0E) shifted_out_ = true;
-            else if (ch == 0x0F) shifted_out_ = false;
-            else if (ch >= 0x20 && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0)) put(ch);
-            break;
-        case 1:
-            if (byte == '[') {
-                state_ = 2;
-                sequence_.clear();
-            } else if (byte == '(' || byte == ')') {
-                state_ = 3;
-                designating_ = static_cast<char>(byte);
-            } else if (byte == ']' || byte == 'P') {
-                state_ = 4;
-            } else {
-                state_ = 0;  // Esc = , Esc > , Esc 7 , Esc 8: nothing that draws
-            }
-            break;
-        case 2:
-            if (byte >= 0x40 && byte <= 0x7E) {
-                std::string marker;
-                parameters_.clear();
-                std::string digits;
-                for (char c : sequence_) {
-                    if (c >= '0' && c <= '9') digits += c;
-                    else if (c == ';') parameters_.push_back(digits.empty() ? 0 : std::stoi(digits)), digits.clear();
-                    else marker += c;
+            case 0:
+                if (ch == 0x1B)
+                    state_ = 1;
+                else if (ch == '\r')
+                    column_ = 0, wrap_pending_ = false;
+                else if (ch == '\n')
+                    line_feed(), wrap_pending_ = false;
+                else if (ch == '\b')
+                    column_ = std::max(0, column_ - 1), wrap_pending_ = false;
+                else if (ch == 0x0E)
+                    shifted_out_ = true;
+                else if (ch == 0x0F)
+                    shifted_out_ = false;
+                else if (ch >= 0x20 && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0))
+                    put(ch);
+                break;
+            case 1:
+                if (byte == '[') {
+                    state_ = 2;
+                    sequence_.clear();
+                } else if (byte == '(' || byte == ')') {
+                    state_ = 3;
+                    designating_ = static_cast<char>(byte);
+                } else if (byte == ']' || byte == 'P') {
+                    state_ = 4;
+                } else {
+                    state_ = 0;  // Esc = , Esc > , Esc 7 , Esc 8: nothing that draws
                 }
-                parameters_.push_back(digits.empty() ? 0 : std::stoi(digits));
-                control_sequence(static_cast<char>(byte), marker);
+                break;
+            case 2:
+                if (byte >= 0x40 && byte <= 0x7E) {
+                    std::string marker;
+                    parameters_.clear();
+                    std::string digits;
+                    for (char c : sequence_) {
+                        if (c >= '0' && c <= '9')
+                            digits += c;
+                        else if (c == ';')
+                            parameters_.push_back(digits.empty() ? 0 : std::stoi(digits)), digits.clear();
+                        else
+                            marker += c;
+                    }
+                    parameters_.push_back(digits.empty() ? 0 : std::stoi(digits));
+                    control_sequence(static_cast<char>(byte), marker);
+                    state_ = 0;
+                } else {
+                    sequence_ += static_cast<char>(byte);
+                }
+                break;
+            case 3:
+                (designating_ == '(' ? g0_line_drawing_ : g1_line_drawing_) = byte == '0';
                 state_ = 0;
-            } else {
-                sequence_ += static_cast<char>(byte);
-            }
-            break;
-        case 3:
-            (designating_ == '(' ? g0_line_drawing_ : g1_line_drawing_) = byte == '0';
-            state_ = 0;
-            break;
-        case 4:
-            if (byte == 0x07 || byte == '\\') state_ = 0;
-            break;
+                break;
+            case 4:
+                if (byte == 0x07 || byte == '\\') state_ = 0;
+                break;
         }
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/form_quiz.h"
 
 #include "console/accent.h"
@@ -31,9 +32,8 @@ void verb_form_quiz(Platform& p, Random& random, QuestionTable& table) {
     open_split_screen(p);
     PassScore score{.left = count_pending(table)};
     if (score.left > 0) show_score(p, typed_drill_score_row, score.left, 0, 0);
-    const TypedFeedback feedback{.praise = std::string(1, cp::inverted_exclamation) + "Muy Bien!",
-                                 .feedback_row = 17,
-                                 .prompt_row = 20};
+    const TypedFeedback feedback{
+        .praise = std::string(1, cp::inverted_exclamation) + "Muy Bien!", .feedback_row = 17, .prompt_row = 20};
     while (score.left >= 1) {
         VerbQuestion& question = draw_pending_question(random, table);
         const std::string answer = ask_verb_form(p, question);

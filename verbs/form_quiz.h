@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_CONJU's quiz: a tense, a person and an infinitive are shown on the split screen and
 // the learner types the form; the score stands on row 15.
 #pragma once

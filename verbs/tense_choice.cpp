@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/tense_choice.h"
 
 #include <cstdint>
@@ -19,12 +20,16 @@ struct TenseItem {
 
 // Item k stands for tense k - 1; the last item for all of the program's tenses.
 const std::vector<TenseItem> tiempos_items = {
-    {5, "<1>  Presente de indicativo"}, {7, "<2>  Pret\x82rito"}, {9, "<3>  Imperfecto"},
-    {11, "<4>  Futuro"},                {15, "<5>  Todos tiempos"},
+    {5, "<1>  Presente de indicativo"}, {7, "<2>  Pret\x82rito"}, {9, "<3>  Imperfecto"}, {11, "<4>  Futuro"},
+    {15, "<5>  Todos tiempos"},
 };
 const std::vector<TenseItem> conjugar_items = {
-    {5, "<1>  Presente de indicativo"}, {7, "<2>  Pret\x82rito"},   {9, "<3>  Imperfecto"},
-    {11, "<4>  Futuro"},                {13, "<5>  Condicional"},    {15, "<6>  Presente de subjuntivo"},
+    {5, "<1>  Presente de indicativo"},
+    {7, "<2>  Pret\x82rito"},
+    {9, "<3>  Imperfecto"},
+    {11, "<4>  Futuro"},
+    {13, "<5>  Condicional"},
+    {15, "<6>  Presente de subjuntivo"},
     {17, "<7>  Todos tiempos"},
 };
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which tenses a test asks about, and QU_TIEMP's filter that keeps the first person
 // plural of presente and pretérito out of its questions.
 #pragma once
 
-#include "platform/platform.h"
-#include "support/settings_dialogs.h"
 #include "formats/verb_entry.h"
 #include "formats/verb_limits.h"
+#include "platform/platform.h"
+#include "support/settings_dialogs.h"
 
 namespace qu {
 

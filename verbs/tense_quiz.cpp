@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/tense_quiz.h"
 
 #include <cstdint>
 
 #include "console/screen_kit.h"
-#include "support/timed_key.h"
 #include "formats/verb_names.h"
+#include "support/timed_key.h"
 #include "support/timed_pass.h"
 
 namespace qu {
@@ -41,30 +42,30 @@ std::string responses_line(const TenseSet& tenses) {
     return line;
 }
 
-void tense_quiz(Platform& p, Random& random, QuestionTable& table, const TenseSet& tenses,
-                int answer_centis) {
+void tense_quiz(Platform& p, Random& random, QuestionTable& table, const TenseSet& tenses, int answer_centis) {
     const std::string responses = responses_line(tenses);
     VerbQuestion* question = nullptr;
     run_timed_pass(p, {
-        .pending = count_pending(table),
-        .answer_centis = answer_centis,
-        .feedback_row = 12,
-        .resume_row = 14,
-        .show_start = [&] { show_start_screen(p, responses); },
-        .show_next =
-            [&] {
-                question = &draw_pending_question(random, table);
-                center_line(p, "Which tense is:", 6);
-                center_line(p, question->form, 10);
-                center_line(p, responses, 23);
-            },
-        .answer =
-            [&](std::uint8_t key) {
-                const bool is_right = key == static_cast<std::uint8_t>(tense_answer_key(question->tense));
-                question->state = is_right ? ItemStatus::right : ItemStatus::wrong;
-                return TimedAnswer{is_right, feedback(*question, key, is_right)};
-            },
-    });
+                          .pending = count_pending(table),
+                          .answer_centis = answer_centis,
+                          .feedback_row = 12,
+                          .resume_row = 14,
+                          .show_start = [&] { show_start_screen(p, responses); },
+                          .show_next =
+                              [&] {
+                                  question = &draw_pending_question(random, table);
+                                  center_line(p, "Which tense is:", 6);
+                                  center_line(p, question->form, 10);
+                                  center_line(p, responses, 23);
+                              },
+                          .answer =
+                              [&](std::uint8_t key) {
+                                  const bool is_right =
+                                      key == static_cast<std::uint8_t>(tense_answer_key(question->tense));
+                                  question->state = is_right ? ItemStatus::right : ItemStatus::wrong;
+                                  return TimedAnswer{is_right, feedback(*question, key, is_right)};
+                              },
+                      });
 }
 
 }  // namespace qu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_TIEMP's quiz: a form is shown and the learner presses the key of its tense while a
 // countdown runs; the score stands on row 3 of the full-screen frame.
 #pragma once
@@ -20,7 +21,6 @@ std::string responses_line(const TenseSet& tenses);
 // One pass over the pending questions in random order with `answer_centis` hundredths
 // for each answer. q, Q or \ ends the pass at once; p, P or a blank during the second of
 // feedback pauses until a key is pressed.
-void tense_quiz(Platform& p, Random& random, QuestionTable& table, const TenseSet& tenses,
-                int answer_centis);
+void tense_quiz(Platform& p, Random& random, QuestionTable& table, const TenseSet& tenses, int answer_centis);
 
 }  // namespace qu

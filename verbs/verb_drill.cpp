@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/verb_drill.h"
 
 #include <string>
@@ -63,31 +64,31 @@ bool can_start_test(const VerbDrill& drill) {
 void act_on(Platform& p, VerbDrill& drill, char key) {
     const bool tiempos = drill.program == WordDrill::tiempos;
     switch (key) {
-    case '1': show_verb_instructions(p, drill); return;
-    case '2':
-        if (can_start_test(drill)) run_verb_test(p, drill);
-        return;
-    case '3': choose_test_tenses(p, drill.program, drill.tenses); return;
-    case '4':
-        if (tiempos)
-            choose_test_length(p, drill.program, drill.test_length);
-        else
-            choose_difficulty(p, drill.max_level);
-        return;
-    case '5':
-        if (tiempos)
-            choose_difficulty(p, drill.max_level);
-        else
-            choose_test_length(p, drill.program, drill.test_length);
-        return;
-    case '6': change_data_directory(p, drill); return;
-    case '7':
-        if (tiempos) {
-            choose_answer_seconds(p, drill.program, drill.answer_centis);
+        case '1': show_verb_instructions(p, drill); return;
+        case '2':
+            if (can_start_test(drill)) run_verb_test(p, drill);
             return;
-        }
-        break;
-    default: break;
+        case '3': choose_test_tenses(p, drill.program, drill.tenses); return;
+        case '4':
+            if (tiempos)
+                choose_test_length(p, drill.program, drill.test_length);
+            else
+                choose_difficulty(p, drill.max_level);
+            return;
+        case '5':
+            if (tiempos)
+                choose_difficulty(p, drill.max_level);
+            else
+                choose_test_length(p, drill.program, drill.test_length);
+            return;
+        case '6': change_data_directory(p, drill); return;
+        case '7':
+            if (tiempos) {
+                choose_answer_seconds(p, drill.program, drill.answer_centis);
+                return;
+            }
+            break;
+        default: break;
     }
     drill.running = false;  // Quit, \, q or Q
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two verb drills: QU_TIEMP names the tense of a shown form against the clock,
 // QU_CONJU types the form for a person and tense. Both share their start, menu, test
 // with its review of wrong answers, and end; they differ in the quiz, the menu and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/verb_instructions.h"
 
 #include <string>
@@ -27,37 +28,45 @@ ItemList operator+(ItemList a, const ItemList& b) {
 }
 
 // From row 3, one line a row; an empty line leaves its row blank.
-const ItemList tiempos_body = ItemList{
-    "This program drills the tenses of Spanish verbs.",
-    "",
-    "First choose the tenses you want in the test. A verb form is then",
-    "shown, and you name its tense by pressing the key listed at the",
-    "bottom of the screen before the time runs out. From the menu you",
-    "may change the time allowed for each answer and the number of",
-    "words in a test.",
-    "",
-} + levels + ItemList{
-    "",
-    "To avoid confusion, the first person plural forms of the present",
-    "and the preterite are left out: in many verbs the two are the",
-    "same (hablamos).",
-    "",
-} + wrong_kept;
+const ItemList tiempos_body =
+    ItemList{
+        "This program drills the tenses of Spanish verbs.",
+        "",
+        "First choose the tenses you want in the test. A verb form is then",
+        "shown, and you name its tense by pressing the key listed at the",
+        "bottom of the screen before the time runs out. From the menu you",
+        "may change the time allowed for each answer and the number of",
+        "words in a test.",
+        "",
+    } +
+    levels +
+    ItemList{
+        "",
+        "To avoid confusion, the first person plural forms of the present",
+        "and the preterite are left out: in many verbs the two are the",
+        "same (hablamos).",
+        "",
+    } +
+    wrong_kept;
 
-const ItemList conjugar_body = ItemList{
-    "This program drills the forms of Spanish verbs.",
-    "",
-    "First choose the tenses you want in the test. The program then asks",
-    "for the form of a given infinitive for a given person in one of the",
-    "tenses you chose.",
-    "",
-} + levels + ItemList{
-    "",
-    "Type your answers in lower case, with ' after a vowel for its accent:",
-    std::string("habi'a, the imperfect of haber, shows as hab") + cp::i_acute + "a. End each answer",
-    "with Return or Enter.",
-    "Reflexive verbs are answered with their pronoun: me levanto.",
-} + wrong_kept;
+const ItemList conjugar_body =
+    ItemList{
+        "This program drills the forms of Spanish verbs.",
+        "",
+        "First choose the tenses you want in the test. The program then asks",
+        "for the form of a given infinitive for a given person in one of the",
+        "tenses you chose.",
+        "",
+    } +
+    levels +
+    ItemList{
+        "",
+        "Type your answers in lower case, with ' after a vowel for its accent:",
+        std::string("habi'a, the imperfect of haber, shows as hab") + cp::i_acute + "a. End each answer",
+        "with Return or Enter.",
+        "Reflexive verbs are answered with their pronoun: me levanto.",
+    } +
+    wrong_kept;
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/verb_pool.h"
 
 #include <algorithm>
@@ -52,7 +53,9 @@ void drain_pool(Platform& p, VerbPool& pool, QuestionTable& table, const Questio
 int size_of(const QuestionTable& table) { return static_cast<int>(table.size()); }
 
 template <class Table>
-auto& question_at(Table& table, int position) { return table[static_cast<std::size_t>(position - 1)]; }
+auto& question_at(Table& table, int position) {
+    return table[static_cast<std::size_t>(position - 1)];
+}
 
 StatusOf status_of(const QuestionTable& table) {
     return [&table](int position) { return question_at(table, position).state; };
@@ -67,7 +70,8 @@ VerbQuestion& draw_pending_question(Random& random, QuestionTable& table) {
 }
 
 int reopen_wrong_questions(QuestionTable& table) {
-    return reopen_wrong(size_of(table), [&table](int position) -> ItemStatus& { return question_at(table, position).state; });
+    return reopen_wrong(size_of(table),
+                        [&table](int position) -> ItemStatus& { return question_at(table, position).state; });
 }
 
 void clear_verb_pool(Platform& p, VerbPool& pool) {
@@ -75,12 +79,10 @@ void clear_verb_pool(Platform& p, VerbPool& pool) {
     pool.slots.clear();
 }
 
-void load_verb_file(Platform& p, VerbPool& pool, Random& random, QuestionTable& table,
-                    const DataFileEntry& entry, const QuestionRequest& request) {
+void load_verb_file(Platform& p, VerbPool& pool, Random& random, QuestionTable& table, const DataFileEntry& entry,
+                    const QuestionRequest& request) {
     bool file_read = false;
-    auto pool_falls_short = [&] {
-        return pool.count() + static_cast<int>(table.size()) < request.test_length;
-    };
+    auto pool_falls_short = [&] { return pool.count() + static_cast<int>(table.size()) < request.test_length; };
     if (pool_falls_short()) {
         read_into_pool(p, pool, entry);
         file_read = true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verbs a run has read and the questions of one test. Verbs are read from the data
 // files into a pool that lives for the whole run; a test takes verbs from the pool and
 // turns their forms into questions, so verbs left over when its table is full serve the
@@ -68,8 +69,8 @@ struct QuestionRequest {
 // the rest of the test, then shuffles the pool and turns verbs from it into questions
 // until the table holds the test length. Verbs above the level are dropped as they come
 // up. When the verbs already pooled fall short, the file is read after all.
-void load_verb_file(Platform& p, VerbPool& pool, Random& random, QuestionTable& table,
-                    const DataFileEntry& entry, const QuestionRequest& request);
+void load_verb_file(Platform& p, VerbPool& pool, Random& random, QuestionTable& table, const DataFileEntry& entry,
+                    const QuestionRequest& request);
 
 // Fills `table` afresh for one test under the "Reading verbs. " screen, visiting the
 // files of `files` in random order until the table is full or every file was visited.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/gender_quiz.h"
 
 #include <cstdint>
@@ -5,8 +6,8 @@
 #include <vector>
 
 #include "console/screen_kit.h"
-#include "support/timed_key.h"
 #include "formats/noun_gender.h"
+#include "support/timed_key.h"
 #include "support/timed_pass.h"
 
 namespace qu {
@@ -39,30 +40,31 @@ void noun_gender_quiz(Platform& p, Random& random, ItemStatuses& status, const W
     const int n = static_cast<int>(pending.size());
     auto pending_at = [&](int r) { return pending[static_cast<std::size_t>(r - 1)]; };
     int k = 0;
-    run_timed_pass(p, {
-        .pending = n,
-        .answer_centis = answer_centis,
-        .feedback_row = message_row,
-        .resume_row = 16,
-        .show_start =
-            [&] {
-                show_introduction(p);
-                random = Random::from_time_of_day(p.local_time());
-            },
-        .show_next =
-            [&] {
-                k = pending_at(draw_pending(random, n, [&](int r) { return status.at(pending_at(r)); }));
-                center_line(p, "Which gender (m/f) is:", 8);
-                center_line(p, noun_gender(table.at(k).spanish).noun, 12);
-            },
-        .answer =
-            [&](std::uint8_t key) {
-                const std::string& spanish = table.at(k).spanish;
-                const bool is_right = key == static_cast<std::uint8_t>(noun_gender(spanish).gender);
-                status.at(k) = is_right ? ItemStatus::right : ItemStatus::wrong;
-                return TimedAnswer{is_right, feedback(key, noun_gender(spanish), spanish)};
-            },
-    });
+    run_timed_pass(p,
+                   {
+                       .pending = n,
+                       .answer_centis = answer_centis,
+                       .feedback_row = message_row,
+                       .resume_row = 16,
+                       .show_start =
+                           [&] {
+                               show_introduction(p);
+                               random = Random::from_time_of_day(p.local_time());
+                           },
+                       .show_next =
+                           [&] {
+                               k = pending_at(draw_pending(random, n, [&](int r) { return status.at(pending_at(r)); }));
+                               center_line(p, "Which gender (m/f) is:", 8);
+                               center_line(p, noun_gender(table.at(k).spanish).noun, 12);
+                           },
+                       .answer =
+                           [&](std::uint8_t key) {
+                               const std::string& spanish = table.at(k).spanish;
+                               const bool is_right = key == static_cast<std::uint8_t>(noun_gender(spanish).gender);
+                               status.at(k) = is_right ? ItemStatus::right : ItemStatus::wrong;
+                               return TimedAnswer{is_right, feedback(key, noun_gender(spanish), spanish)};
+                           },
+                   });
 }
 
 }  // namespace qu

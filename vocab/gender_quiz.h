@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of QU_GENER: each pending noun shown without its article, f or m pressed
 // within the answer time.
 #pragma once
 
+#include "formats/vocab_word.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "formats/vocab_word.h"
 
 namespace qu {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint a learner may ask for once per typed-in question.
 #pragma once
 

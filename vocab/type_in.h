@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed-in question of QU_PALAB: the prompt with the word's class and file title, the
 // one-time hint, the exact comparison and the caret under the first wrong character; and
 // the dialog that sets the test's format and direction.
@@ -6,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "formats/vocab_word.h"
 #include "platform/platform.h"
 #include "vocab/vocab_quiz.h"
-#include "formats/vocab_word.h"
 
 namespace qu {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell both vocabulary drills share: start-up with the data files of the current
 // directory, the seven-item main menu, a test with its reviews, the settings, the change
 // of data directory and the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/vocab_quiz.h"
 
 #include <algorithm>
@@ -50,7 +51,8 @@ std::vector<std::string> build_alternatives(Random& random, int n, const WordTab
         if (static_cast<int>(other_class.size()) >= n) {
             // A word of another class may be drawn twice, and then shows twice.
             while (static_cast<int>(same_class.size()) < n)
-                same_class.push_back(other_class[static_cast<std::size_t>(random.below(static_cast<int>(other_class.size())))]);
+                same_class.push_back(
+                    other_class[static_cast<std::size_t>(random.below(static_cast<int>(other_class.size())))]);
         } else {
             same_class.insert(same_class.end(), other_class.begin(), other_class.end());
         }
@@ -62,7 +64,8 @@ std::vector<std::string> build_alternatives(Random& random, int n, const WordTab
         int index = random.below(candidates);
         while (used[static_cast<std::size_t>(index)]) index = random.below(candidates);
         used[static_cast<std::size_t>(index)] = true;
-        alternatives[static_cast<std::size_t>(a)] = answer_text(table.at(same_class[static_cast<std::size_t>(index)]), direction);
+        alternatives[static_cast<std::size_t>(a)] =
+            answer_text(table.at(same_class[static_cast<std::size_t>(index)]), direction);
     }
     return alternatives;
 }
@@ -78,7 +81,8 @@ void vocab_quiz(Platform& p, Random& random, ItemStatuses& status, const WordTab
         const int k = draw_pending(random, table.count, status.positions());
         const VocabWord& word = table.at(k);
         std::vector<std::string> alternatives;
-        if (format == TestFormat::multiple_choice) alternatives = build_alternatives(random, choices, table, k, direction);
+        if (format == TestFormat::multiple_choice)
+            alternatives = build_alternatives(random, choices, table, k, direction);
         const int c = random.between(1, choices);
         const std::string& answer = answer_text(word, direction);
         Answer result;
@@ -87,7 +91,9 @@ void vocab_quiz(Platform& p, Random& random, ItemStatuses& status, const WordTab
             result = ask_multiple_choice(p, question_text(word, direction), alternatives, c, score);
         } else {
             TypeInResult typed = ask_type_in(p, question_text(word, direction), answer, word);
-            result = typed == TypeInResult::quit ? Answer::quit : typed == TypeInResult::right ? Answer::right : Answer::wrong;
+            result = typed == TypeInResult::quit    ? Answer::quit
+                     : typed == TypeInResult::right ? Answer::right
+                                                    : Answer::wrong;
         }
         if (result == Answer::quit) break;
         status.at(k) = show_typed_outcome(p, feedback, result == Answer::right, answer, score);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of QU_PALAB's translation drill over the pending words of a test, as multiple
 // choice among four numbered answers or typed in.
 #pragma once
@@ -6,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/vocab_word.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "formats/vocab_word.h"
 
 namespace qu {
 

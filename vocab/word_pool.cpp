@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/word_pool.h"
 
 #include <algorithm>
@@ -14,9 +15,7 @@ bool keeps(const ReaderOptions& options, const VocabPair& pair) {
     return !options.nouns_only || (pair.word_class == WordClass::noun && begins_with_article(pair.spanish));
 }
 
-bool pool_full(const ReaderOptions& options, const WordPool& pool) {
-    return pool.count() >= options.pool_limit;
-}
+bool pool_full(const ReaderOptions& options, const WordPool& pool) { return pool.count() >= options.pool_limit; }
 
 void add_file_to_pool(Platform& p, WordPool& pool, const ReaderOptions& options, const DataFileEntry& entry) {
     auto file = TextFile::open(p, entry.name);

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words read from data files but not yet used by a test. The pool survives from one
 // test to the next; a test takes its words from the front after the pool is shuffled.
 #pragma once
 
 #include <deque>
 
+#include "formats/vocab_file.h"
+#include "formats/vocab_word.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "support/data_files.h"
-#include "formats/vocab_file.h"
-#include "formats/vocab_word.h"
 
 namespace qu {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,9 @@ int asked_day(const TextScreen& s) {
     return tomorrow ? today % 7 + 1 : (today == 1 ? 7 : today - 1);
 }
 
-LocalTime at(int day_of_december, int hundredth) { return LocalTime{2026, 12, day_of_december, (day_of_december - 20) % 7, 9, 0, 0, hundredth}; }
+LocalTime at(int day_of_december, int hundredth) {
+    return LocalTime{2026, 12, day_of_december, (day_of_december - 20) % 7, 9, 0, 0, hundredth};
+}
 
 TEST(DaysDrill, FirstQuestionNamesTheRealDayAndARightAnswerIsPraised) {
     VirtualRun run;  // a Wednesday
@@ -41,9 +44,8 @@ TEST(DaysDrill, FirstQuestionNamesTheRealDayAndARightAnswerIsPraised) {
         EXPECT_EQ(row(s, 17), std::string(24, ' ') + question);
         EXPECT_EQ(s.cursor_column(), asked == 5 ? 42 : 41);
         run.backend.type(std::string(typed_names[asked]) + "\r");
-        run.backend.check_during_pause([](const TextScreen& during) {
-            EXPECT_ROW(during, 21, std::string(34, ' ') + "¡MUY BIEN!");
-        });
+        run.backend.check_during_pause(
+            [](const TextScreen& during) { EXPECT_ROW(during, 21, std::string(34, ' ') + "¡MUY BIEN!"); });
         run.backend.check([&](const TextScreen& next) {
             EXPECT_ROW(next, 21, "");
             EXPECT_NE(marked_day(next, "***"), 0);
@@ -115,9 +117,8 @@ TEST(DaysDrill, QuestionMarkShowsTheAnswerAndAWrongAnswerSaysNo) {
             EXPECT_ROW(again, 19, "");
             EXPECT_EQ(asked_day(again), asked);  // the same question
             run.backend.type("Lunes\r");
-            run.backend.check_during_pause([](const TextScreen& during) {
-                EXPECT_ROW(during, 21, std::string(37, ' ') + "¡NO!");
-            });
+            run.backend.check_during_pause(
+                [](const TextScreen& during) { EXPECT_ROW(during, 21, std::string(37, ' ') + "¡NO!"); });
             run.backend.check([&, asked](const TextScreen& after) {
                 EXPECT_ROW(after, 21, "");
                 EXPECT_EQ(asked_day(after), asked);

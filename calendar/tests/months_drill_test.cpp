@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_CALEN on the virtual platform: the whole program from its menu, with the date set
 // by each test.
 #include <gtest/gtest.h>
@@ -20,9 +21,8 @@ using testing::repeat;
 using testing::row;
 using testing::VirtualRun;
 
-const char* const month_names[] = {"",        "enero",     "febrero",  "marzo",  "abril",
-                                   "mayo",    "junio",     "julio",    "agosto", "septiembre",
-                                   "octubre", "noviembre", "diciembre"};
+const char* const month_names[] = {"",      "enero",  "febrero",    "marzo",   "abril",     "mayo",     "junio",
+                                   "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
 
 const std::string question_line = std::string(15, ' ') + "¿Qué es este mes?";
 
@@ -94,8 +94,7 @@ TEST(MonthsDrill, StartedInMarchAsksMarchFirstAndMarzoIsRight) {
         EXPECT_ROW(s, 20, "");
         EXPECT_ROW(s, 18, question_line);
     });
-    run.backend.type("q\r").check(
-        [](const TextScreen& s) { EXPECT_EQ(row(s, 2, 33, 46), "SPANISH MONTHS"); });
+    run.backend.type("q\r").check([](const TextScreen& s) { EXPECT_EQ(row(s, 2, 33, 46), "SPANISH MONTHS"); });
     run.backend.type("q");
     EXPECT_EQ(run.run(run_qu_calen), 0);
 }
@@ -124,9 +123,7 @@ TEST(MonthsDrill, TwelveQuizzesQuitAtOnceWalkUpThroughTheYear) {
     VirtualRun run(day_in(11));
     std::vector<int> firsts;
     for (int quiz = 0; quiz < 13; ++quiz)
-        run.backend.type("2")
-            .check([&](const TextScreen& s) { firsts.push_back(marked_month(s)); })
-            .type("q\r");
+        run.backend.type("2").check([&](const TextScreen& s) { firsts.push_back(marked_month(s)); }).type("q\r");
     run.backend.type("q");
     EXPECT_EQ(run.run(run_qu_calen), 0);
     // November, December, then January onwards; the thirteenth quiz finds a new cycle.

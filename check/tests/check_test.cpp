@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data checker over the shipped data, which must give it nothing to report, and over
 // a folder with one planted fault of each kind, each of which it must name at its line.
 #include <gtest/gtest.h>
@@ -125,10 +126,15 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                     "o'clock,en punto\r\n"
                     "-house,la casa\r\n"
                     "-House,el hogar\r\n"
-                    "long," + std::string(260, 'y') + "\r\n"
-                    "\x1A" "more,ma's\r\n");
-    data.write_file("VOC02.DAT", "-coffee,el caf\xC3\xA9\r\nWroc\xC5\x82" "aw,Breslavia\r\nbell\x07,campana\r\n"
-                                 "\"bread\",\"el pan\"\r\nfish,el pez,trout\r\n");
+                    "long," +
+                        std::string(260, 'y') +
+                        "\r\n"
+                        "\x1A"
+                        "more,ma's\r\n");
+    data.write_file("VOC02.DAT",
+                    "-coffee,el caf\xC3\xA9\r\nWroc\xC5\x82"
+                    "aw,Breslavia\r\nbell\x07,campana\r\n"
+                    "\"bread\",\"el pan\"\r\nfish,el pez,trout\r\n");
     data.write_file("VOC04.DAT", "water\tel agua\r\n");
     data.write_file("VOC06.DAT", "fish,el pez,trout\r\ncat,el gato\r\n");
     data.write_file("VOC03.DAT", "-coffee,el caf\xC3\xA9\r\n-tea,el t\x82\r\n");
@@ -163,10 +169,14 @@ TEST(DataChecker, NamesEachPlantedFaultAtItsLine) {
                        {"QCJ02.DAT", 6, "condicional: 7 forms instead of 6: vosotros is left out"},
                        {"QCJ02.DAT", 10, "the form \"viv'is\" has an apostrophe after a consonant"},
                        {"QCJ02.DAT", 12, "an empty line after 2 tense lines of \"vivir\" ends its block"},
-                       {"QCJ02.DAT", 13, "read as the header of a verb \"viv\xA1" "a\""},
+                       {"QCJ02.DAT", 13,
+                        "read as the header of a verb \"viv\xA1"
+                        "a\""},
                        // The block read from there is checked like any other.
                        {"QCJ02.DAT", 14, "presente: 5 forms instead of 6"},
-                       {"QCJ02.DAT", 15, "an empty line after 1 tense line of \"viv\xA1" "a\" ends its block, leaving"},
+                       {"QCJ02.DAT", 15,
+                        "an empty line after 1 tense line of \"viv\xA1"
+                        "a\" ends its block, leaving"},
                        {"QCJ02.DAT", 16, "the file ends after 1 tense line of \"ir\""},
                        {"VOC01.DAT", 2, "4 fields instead of 2: the drills read them as 2 pairs"},
                        {"VOC01.DAT", 3, "an empty English field; the pair is passed over"},
@@ -228,9 +238,9 @@ TEST(DataChecker, TellsUnreadablePathsAndTheEntryLimit) {
     }
     data.write_file("Qu_PALAB.CFG", config);
     auto report = check_paths(run.platform, {data.path()});
-    expect_exactly(report, data.path(),
-                   {{"Qu_PALAB.CFG", 100, "more than 99 entries"},
-                    {"Qu_PALAB.CFG", 0, "VOC200.DAT is not listed here"}});
+    expect_exactly(
+        report, data.path(),
+        {{"Qu_PALAB.CFG", 100, "more than 99 entries"}, {"Qu_PALAB.CFG", 0, "VOC200.DAT is not listed here"}});
     EXPECT_EQ(exit_code(report), 1);
 
     report = check_paths(run.platform, {data.path() + "/NOTHERE.DAT"});
@@ -375,7 +385,8 @@ TEST(DataChecker, CountsRepeatedFaultsAndStopsItsSumsWhereTheDrillsStopReading) 
     EXPECT_EQ(text.find("VOC01.DAT:12:"), std::string::npos) << text;
     EXPECT_NE(text.find("VOC01.DAT: \u2026 and 589 more pairs already seen"), std::string::npos) << text;
     EXPECT_NE(text.find("QU_GENER reads the first 500 nouns of a file; the other 100 are never asked"),
-              std::string::npos) << text;
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("600 problems found."), std::string::npos) << text;
 
     std::string verbs;
@@ -416,8 +427,7 @@ TEST(DataChecker, ChecksOneFileAsAVocabularyFile) {
     auto report = check_vocabulary_file(run.platform, path);
     ASSERT_EQ(report.vocab_files.size(), 1u);
     EXPECT_TRUE(report.verb_files.empty());
-    expect_exactly(report, data.path(),
-                   {{"QCJ01.DAT", 2, "the English field \"sun \""}});
+    expect_exactly(report, data.path(), {{"QCJ01.DAT", 2, "the English field \"sun \""}});
     report = check_vocabulary_file(run.platform, data.path() + "/MISSING.DAT");
     EXPECT_EQ(exit_code(report), 2);
 }
@@ -426,16 +436,30 @@ TEST(DataChecker, ChecksOneFileAsAVocabularyFile) {
 TEST(DataChecker, WritesTheNamesItListsInUtf8) {
     testing::VirtualRun run;
     const testing::TempFolder data;
-    data.write_file("VOC\xC3\x91" "A.DAT", "green,verde,\r\n-sun ,el sol\r\n");
+    data.write_file(
+        "VOC\xC3\x91"
+        "A.DAT",
+        "green,verde,\r\n-sun ,el sol\r\n");
     auto report = check_paths(run.platform, {data.path()});
     std::string text = printed(report);
-    EXPECT_NE(text.find("/VOC\xC3\x91" "A.DAT:2: the English field"), std::string::npos) << text;
-    EXPECT_NE(text.find("VOC\xC3\x91" "A.DAT: 2 pairs"), std::string::npos) << text;
+    EXPECT_NE(text.find("/VOC\xC3\x91"
+                        "A.DAT:2: the English field"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("VOC\xC3\x91"
+                        "A.DAT: 2 pairs"),
+              std::string::npos)
+        << text;
     // A configuration file names it in code page 437 too.
-    data.write_file("Qu_PALAB.CFG", "VOC\xA5" "A.DAT,With a tilde\r\n");
+    data.write_file("Qu_PALAB.CFG",
+                    "VOC\xA5"
+                    "A.DAT,With a tilde\r\n");
     report = check_paths(run.platform, {data.path()});
     text = printed(report);
-    EXPECT_NE(text.find("/VOC\xC3\x91" "A.DAT:2: the English field"), std::string::npos) << text;
+    EXPECT_NE(text.find("/VOC\xC3\x91"
+                        "A.DAT:2: the English field"),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace

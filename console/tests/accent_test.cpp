@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,13 +15,19 @@ TEST(AccentToDisplay, ConvertsThePairsAndNothingElse) {
         const char* shown;  // UTF-8
     };
     const Case cases[] = {
-        {"sa'bado", "sábado"}, {"mie'rcoles", "miércoles"}, {"espan~ol", "español"},
-        {"EL AN~O", "EL AÑO"}, {"A'", "A'"},                 {"E'", "É"},
-        {"'a", "'a"},          {"a''", "á'"},                 {"n~~", "ñ~"},
-        {"", ""},              {"u'ltimo i'ndice o'pera", "último índice ópera"},
+        {"sa'bado", "sábado"},
+        {"mie'rcoles", "miércoles"},
+        {"espan~ol", "español"},
+        {"EL AN~O", "EL AÑO"},
+        {"A'", "A'"},
+        {"E'", "É"},
+        {"'a", "'a"},
+        {"a''", "á'"},
+        {"n~~", "ñ~"},
+        {"", ""},
+        {"u'ltimo i'ndice o'pera", "último índice ópera"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(cp437_to_utf8(accent_to_display(c.typed)), c.shown) << "typed: " << c.typed;
+    for (const auto& c : cases) EXPECT_EQ(cp437_to_utf8(accent_to_display(c.typed)), c.shown) << "typed: " << c.typed;
 }
 
 TEST(AccentToDisplay, DisplayFormComesBackUnchanged) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered choice list of the upper panel and the score line.
 #include <gtest/gtest.h>
 
@@ -83,8 +84,7 @@ TEST(PanelMenu, BlankFieldsCoverOnlyTheirColumns) {
     const auto& s = run.platform.screen;
     // Title field: columns 10-44; item field: columns 30-64; the label is written over.
     EXPECT_EQ(row(s, 3, 2, 79), std::string(8, 'x') + "Short" + std::string(30, ' ') + std::string(35, 'x'));
-    EXPECT_EQ(row(s, 5, 2, 79),
-              std::string(23, 'x') + "<1>xx" + "one" + std::string(32, ' ') + std::string(15, 'x'));
+    EXPECT_EQ(row(s, 5, 2, 79), std::string(23, 'x') + "<1>xx" + "one" + std::string(32, ' ') + std::string(15, 'x'));
     EXPECT_EQ(row(s, 4, 2, 79), std::string(78, 'x'));
 
     run.call([&](Platform& p) { panel_menu(p, long_title, {"one"}); });
@@ -116,13 +116,13 @@ TEST(ChooseInPanel, AsksAgainUntilAnAcceptedDigit) {
     const Case cases[] = {
         {"\r", {"Title:", four, '2'}, 2},
         {"3", {"Title:", four, '2'}, 3},
-        {"05x4", {"Title:", four, '1'}, 4},                  // outside 1 to 4, then a letter
-        {"21", {"Title:", four, '1', '2'}, 1},                // the refused item
-        {"\r3", {"Title:", four, '2', '2'}, 3},              // Return gives the refused default
-        {"q\\Q2", {"Title:", four, '1'}, 2},                // quit keys count for nothing here
-        {"q", {"Title:", four, '1', 0, 1, true}, 0},         // and quit here
-        {"9\r\r", {"Title:", four, '1', 0, 17}, 1},         // longer answers end with Return
-        {"31\r", {"Title:", four, '1', 0, 17}, 3},           // and their first character counts
+        {"05x4", {"Title:", four, '1'}, 4},           // outside 1 to 4, then a letter
+        {"21", {"Title:", four, '1', '2'}, 1},        // the refused item
+        {"\r3", {"Title:", four, '2', '2'}, 3},       // Return gives the refused default
+        {"q\\Q2", {"Title:", four, '1'}, 2},          // quit keys count for nothing here
+        {"q", {"Title:", four, '1', 0, 1, true}, 0},  // and quit here
+        {"9\r\r", {"Title:", four, '1', 0, 17}, 1},   // longer answers end with Return
+        {"31\r", {"Title:", four, '1', 0, 17}, 3},    // and their first character counts
     };
     for (const auto& c : cases) {
         VirtualRun run;
@@ -159,9 +159,9 @@ TEST(ShowScore, ThreeFieldsOnTheProgramsRow) {
 TEST(ShowScore, NumbersUpToThreeDigits) {
     VirtualRun run;
     run.call([](Platform& p) { show_score(p, 3, 999, 0, 100); });
-    EXPECT_ROW(run.platform.screen, 3,
-               std::string(6, ' ') + "Left: 999" + std::string(17, ' ') + "Right:   0" +
-                   std::string(17, ' ') + "Wrong: 100");
+    EXPECT_ROW(
+        run.platform.screen, 3,
+        std::string(6, ' ') + "Left: 999" + std::string(17, ' ') + "Right:   0" + std::string(17, ' ') + "Wrong: 100");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skeleton the programs share: main menu, instructions page, feedback line and the
 // question asked until it is answered right.
 #include <gtest/gtest.h>
@@ -28,9 +29,8 @@ TEST(MainMenu, ReturnsTheFirstAcceptedKeyAndReturnChoosesTheBracketedItem) {
         std::string more_keys;
         char chosen;
     } cases[] = {
-        {"\r", "", '2'},   {"1", "", '1'},  {"4", "", '4'},    {"q", "", 'q'},
-        {"Q", "", 'Q'},    {"\\", "", '\\'}, {"05x\r", "", '2'}, {"cC", "C", 'C'},
-        {"C3", "", '3'},
+        {"\r", "", '2'},  {"1", "", '1'},     {"4", "", '4'},   {"q", "", 'q'},  {"Q", "", 'Q'},
+        {"\\", "", '\\'}, {"05x\r", "", '2'}, {"cC", "C", 'C'}, {"C3", "", '3'},
     };
     for (const auto& c : cases) {
         VirtualRun run;
@@ -100,15 +100,13 @@ TEST(InstructionsPage, WritesThePageWaitsForReturnAndClears) {
 TEST(InstructionsPage, TitleAtAFixedColumn) {
     VirtualRun run;
     run.backend.check([](const TextScreen& s) { EXPECT_ROW(s, 3, std::string(28, ' ') + "SPANISH MATH"); }).type("\r");
-    run.call([](Platform& p) {
-        show_instructions_page(p, {.title = "SPANISH MATH", .title_row = 3, .title_column = 29});
-    });
+    run.call(
+        [](Platform& p) { show_instructions_page(p, {.title = "SPANISH MATH", .title_row = 3, .title_column = 29}); });
 }
 
 TEST(FlashCentredLine, ShowsForASecondThenTheRowIsDeleted) {
     VirtualRun run;
-    run.backend.check_during_pause(
-        [](const TextScreen& s) { EXPECT_ROW(s, 21, std::string(34, ' ') + "¡MUY BIEN!"); });
+    run.backend.check_during_pause([](const TextScreen& s) { EXPECT_ROW(s, 21, std::string(34, ' ') + "¡MUY BIEN!"); });
     run.call([](Platform& p) {
         write_at(p, 1, 22, "below");
         flash_centred_line(p, "\xADMUY BIEN!", 21);

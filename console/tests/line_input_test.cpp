@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer line of the split screen and the yes/no question built on it.
 #include <gtest/gtest.h>
 
@@ -134,17 +135,15 @@ TEST(ReadAnswerLine, DeleteAndLeftArrowEraseLikeBackspace) {
         run.backend.check([](const TextScreen& s) { EXPECT_EQ(s.cursor_column(), 31); });
         run.backend.type("lo\r");
         EXPECT_EQ(read_with(run, 35), "lo");
-        EXPECT_ROW(run.platform.screen, 17,
-                   "xx" + std::string(28, ' ') + "lo" + std::string(45, ' ') + "xxx");
+        EXPECT_ROW(run.platform.screen, 17, "xx" + std::string(28, ' ') + "lo" + std::string(45, ' ') + "xxx");
     }
 }
 
 TEST(ReadAnswerLine, OtherExtendedKeysAreIgnored) {
     VirtualRun run;
     run.backend.type("ab");
-    for (std::uint8_t scan :
-         {key::scan::right, key::scan::home, key::scan::end, key::scan::up, key::scan::down, key::scan::f1,
-          key::scan::f10, key::scan::f12, key::scan::insert})
+    for (std::uint8_t scan : {key::scan::right, key::scan::home, key::scan::end, key::scan::up, key::scan::down,
+                              key::scan::f1, key::scan::f10, key::scan::f12, key::scan::insert})
         run.backend.press_extended(scan);
     run.backend.check([](const TextScreen& s) { EXPECT_EQ(s.cursor_column(), 33); });
     run.backend.type("c\r");
@@ -177,9 +176,7 @@ TEST(AskYesNo, AnswersAndDefaults) {
         VirtualRun run;
         run.backend.type(c.keys);
         bool result = !c.result;
-        run.call([&](Platform& p) {
-            result = ask_yes_no(p, "Review incorrect answers ([Y]/n)?", c.default_answer);
-        });
+        run.call([&](Platform& p) { result = ask_yes_no(p, "Review incorrect answers ([Y]/n)?", c.default_answer); });
         EXPECT_EQ(result, c.result);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,7 +27,7 @@ TEST(CenterLine, BlanksColumns3To77AndCentresTheText) {
     });
     const auto& s = run.platform.screen;
     EXPECT_EQ(testing::row(s, 2, 35, 43), "LA SEMANA");
-    EXPECT_EQ(testing::row(s, 2, 1, 2), "║x");    // columns 1 and 2 untouched
+    EXPECT_EQ(testing::row(s, 2, 1, 2), "║x");     // columns 1 and 2 untouched
     EXPECT_EQ(testing::row(s, 2, 78, 80), "yy║");  // columns 78-80 untouched
     EXPECT_EQ(testing::row(s, 2, 3, 34), "");
     EXPECT_EQ(s.cursor_column(), 44);
@@ -46,8 +47,10 @@ TEST(Frames, NeverScrollAndCloseOnRow25) {
         EXPECT_ROW(s, 25, "╚" + repeat("═", 78) + "╝");
         EXPECT_ROW(s, 24, "║" + std::string(78, ' ') + "║");
         EXPECT_ROW(s, 2, "║" + std::string(78, ' ') + "║");
-        if (split) EXPECT_ROW(s, 14, "╠" + repeat("═", 78) + "╣");
-        else EXPECT_ROW(s, 14, "║" + std::string(78, ' ') + "║");
+        if (split)
+            EXPECT_ROW(s, 14, "╠" + repeat("═", 78) + "╣");
+        else
+            EXPECT_ROW(s, 14, "║" + std::string(78, ' ') + "║");
     }
 }
 
@@ -101,8 +104,8 @@ TEST(OptionMenu, LayoutsFollowTheItemCount) {
             for (std::size_t i = 0; i < layout.item_rows.size(); ++i) {
                 int row = layout.item_rows[i];
                 EXPECT_EQ(testing::row(screen, row, 25, 40), "<" + std::to_string(i + 1) + ">" +
-                                                                 std::string(i + 1 < 10 ? 2 : 1, ' ') +
-                                                                 "item " + std::to_string(i + 1));
+                                                                 std::string(i + 1 < 10 ? 2 : 1, ' ') + "item " +
+                                                                 std::to_string(i + 1));
             }
             EXPECT_EQ(screen.cursor_row(), layout.cursor_row);
             EXPECT_EQ(screen.cursor_column(), 26);

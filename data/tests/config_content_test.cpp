@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped configuration files: every line a data file that exists, with a title that
 // fits, and every shipped data file of the family listed.
 #include <gtest/gtest.h>

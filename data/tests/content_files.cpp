@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content_files.h"
 
 #include <algorithm>
@@ -8,9 +9,7 @@
 #include <utility>
 
 namespace qu::content {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string DataFolder::bytes(const std::string& name) const {
     const std::string path = path_ + "/" + name;
@@ -121,12 +120,12 @@ std::string in_notation(const std::string& display) {
     static const struct {
         char display;
         const char* written;
-    } letters[] = {{'\xA0', "a'"}, {'\x82', "e'"}, {'\xA1', "i'"}, {'\xA2', "o'"}, {'\xA3', "u'"},
-                   {'\x90', "E'"}, {'\xA4', "n~"}, {'\xA5', "N~"}};
+    } letters[] = {{'\xA0', "a'"}, {'\x82', "e'"}, {'\xA1', "i'"}, {'\xA2', "o'"},
+                   {'\xA3', "u'"}, {'\x90', "E'"}, {'\xA4', "n~"}, {'\xA5', "N~"}};
     std::string text;
     for (char ch : display) {
-        const auto letter = std::find_if(std::begin(letters), std::end(letters),
-                                         [ch](const auto& each) { return each.display == ch; });
+        const auto letter =
+            std::find_if(std::begin(letters), std::end(letters), [ch](const auto& each) { return each.display == ch; });
         if (letter == std::end(letters))
             text.push_back(ch);
         else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files as the content tests see them: their raw lines, for checks that must look at
 // what is written, and the programs' platform, for reading them with the programs' own
 // readers. A folder is either the shipped data folder or a test's own folder of fixtures.

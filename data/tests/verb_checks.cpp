@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verb_checks.h"
 
 #include <algorithm>
@@ -48,8 +49,8 @@ void check_pronouns(const std::string& at, const VerbEntry& verb, std::vector<st
             const std::string& form = verb_form(verb, tense, person);
             if (!form.empty() && !form.starts_with(reflexive_pronouns[person]))
                 problems.push_back(at + in_notation(verb.infinitive) + " gives \"" + in_notation(form) + "\" for " +
-                                   form_name(tense, person) + ", without its pronoun \"" +
-                                   reflexive_pronouns[person] + "\"");
+                                   form_name(tense, person) + ", without its pronoun \"" + reflexive_pronouns[person] +
+                                   "\"");
         }
 }
 
@@ -103,8 +104,8 @@ std::vector<std::string> verb_list_problems(const DataFolder& folder, const std:
                     const std::string what = infinitive + ", " + form_name(tense, person);
                     auto [seen, is_new] = form_seen.emplace(form, FirstSeen{at, what, tense});
                     if (!is_new && seen->second.tense != tense)
-                        problems.push_back(at + "the tense drill would show \"" + in_notation(form) + "\" for " +
-                                           what + " and for " + seen->second.what + " at " + seen->second.at);
+                        problems.push_back(at + "the tense drill would show \"" + in_notation(form) + "\" for " + what +
+                                           " and for " + seen->second.what + " at " + seen->second.at);
                 }
         }
     return problems;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of verb files: how each block is written and read, and what the tense drill asks
 // when it draws its forms from several files at once.
 #pragma once

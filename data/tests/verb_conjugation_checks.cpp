@@ -33,14 +33,22 @@ const Conjugation conjugations[] = {
        conditional,
        {"e", "es", "e", "emos", "e'is", "en"}}}},
     {"er",
-     {{{"o", "es", "e", "emos", "e'is", "en"}, er_ir_preterite, er_ir_imperfect, future, conditional,
+     {{{"o", "es", "e", "emos", "e'is", "en"},
+       er_ir_preterite,
+       er_ir_imperfect,
+       future,
+       conditional,
        er_ir_subjunctive}}},
     {"ir",
-     {{{"o", "es", "e", "imos", "i's", "en"}, er_ir_preterite, er_ir_imperfect, future, conditional,
+     {{{"o", "es", "e", "imos", "i's", "en"},
+       er_ir_preterite,
+       er_ir_imperfect,
+       future,
+       conditional,
        er_ir_subjunctive}}},
 };
 
-const char* const tense_words[tense_count] = {"presente", "preterito", "imperfecto",
+const char* const tense_words[tense_count] = {"presente", "preterito",   "imperfecto",
                                               "futuro",   "condicional", "subjuntivo"};
 const char* const person_words[person_count] = {"yo", "tu", "el", "nosotros", "vosotros", "ellos"};
 // The pronoun before each form of a reflexive verb.
@@ -126,8 +134,8 @@ std::optional<VerbForms> regular_forms(const std::string& infinitive) {
             for (int person = 0; person < person_count; ++person)
                 forms[static_cast<std::size_t>(tense)][static_cast<std::size_t>(person)] =
                     (whole ? infinitive : stem) +
-                    accent_to_display(conjugation.endings[static_cast<std::size_t>(tense)]
-                                                         [static_cast<std::size_t>(person)]);
+                    accent_to_display(
+                        conjugation.endings[static_cast<std::size_t>(tense)][static_cast<std::size_t>(person)]);
         }
         return forms;
     }
@@ -176,8 +184,7 @@ std::vector<std::string> reflexive_verb_problems(const DataFolder& folder, const
     return problems;
 }
 
-std::vector<std::string> one_syllable_accent_problems(const DataFolder& folder,
-                                                      const std::vector<std::string>& names) {
+std::vector<std::string> one_syllable_accent_problems(const DataFolder& folder, const std::vector<std::string>& names) {
     // Kept to tell the verb from the word without the accent: dé from de, sé from se.
     const std::string keep_accent[] = {accent_to_display("de'"), accent_to_display("se'")};
     std::vector<std::string> problems;

@@ -31,7 +31,6 @@ std::vector<std::string> reflexive_verb_problems(const DataFolder& folder, const
 
 // A form of one syllable written with an accent (fué, dió, rió); dé and sé keep theirs,
 // which tells them from de and se.
-std::vector<std::string> one_syllable_accent_problems(const DataFolder& folder,
-                                                      const std::vector<std::string>& names);
+std::vector<std::string> one_syllable_accent_problems(const DataFolder& folder, const std::vector<std::string>& names);
 
 }  // namespace qu::content

@@ -110,10 +110,10 @@ TEST(VerbConjugationChecks, FindAPlantedFaultByFileAndVerb) {
          "QCJ02.DAT: ponerse gives", "preterito yo \"me puse'\" for \"me puse\", from QCJ01.DAT: poner"},
         {block("ponerse, to put on, L3", replaced(with_pronouns(poner), 0, "me pongo", "pongo")),
          "QCJ02.DAT: ponerse gives", "presente yo \"pongo\" for \"me pongo\""},
-        {block("ir, to go, L3", replaced(replaced(dar, 1, "dio,", "fue',"), 1, "di,", "fui',")),
-         "QCJ02.DAT: ir gives", "preterito yo \"fui'\", one syllable"},
-        {block("irse, to go away, L3", with_pronouns(replaced(dar, 1, "dio,", "fue',"))),
-         "QCJ02.DAT: irse gives", "preterito el \"fue'\", one syllable"},
+        {block("ir, to go, L3", replaced(replaced(dar, 1, "dio,", "fue',"), 1, "di,", "fui',")), "QCJ02.DAT: ir gives",
+         "preterito yo \"fui'\", one syllable"},
+        {block("irse, to go away, L3", with_pronouns(replaced(dar, 1, "dio,", "fue',"))), "QCJ02.DAT: irse gives",
+         "preterito el \"fue'\", one syllable"},
         {block("rei'r, to laugh, L4", replaced(replaced(dar, 1, "dio,", "rio',"), 5, "deis", "ri'ais")),
          "QCJ02.DAT: rei'r gives", "preterito el \"rio'\""},
     };
@@ -126,7 +126,8 @@ TEST(VerbConjugationChecks, FindAPlantedFaultByFileAndVerb) {
         if (planted.words.empty())
             EXPECT_TRUE(problems.empty()) << planted.second_file << "\n" << report(problems);
         else
-            EXPECT_TRUE(reports(problems, planted.at, planted.words)) << planted.second_file << "\n" << report(problems);
+            EXPECT_TRUE(reports(problems, planted.at, planted.words)) << planted.second_file << "\n"
+                                                                      << report(problems);
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped verb files, and the checks run on them, shown to find a planted fault by
 // its file and line.
 #include <gtest/gtest.h>
@@ -89,17 +90,16 @@ TEST(VerbChecks, NameTheFileAndLineOfAPlantedFault) {
     } cases[] = {
         {block("hablar, to speak, L1", hablar_tenses), "", ""},
         {"\r\n" + block("hablar, to speak", hablar_tenses), "QCJ02.DAT:2: ", "level marker"},
-        {block("hablar, to speak, L1", hablar_tenses.substr(0, hablar_tenses.rfind("(subj)"))), "QCJ02.DAT:1: ",
-         "the file ends after 5 tense lines"},
+        {block("hablar, to speak, L1", hablar_tenses.substr(0, hablar_tenses.rfind("(subj)"))),
+         "QCJ02.DAT:1: ", "the file ends after 5 tense lines"},
         {block("hablar, to speak, L1", "(pres) hablo, hablas, habla, hablamos, hablan\r\n" +
                                            hablar_tenses.substr(hablar_tenses.find("(pret)"))),
          "QCJ02.DAT:2: ", "5 forms"},
         {block("hablar, to speak, L1", "(pres) hablo\r\n" + hablar_tenses.substr(hablar_tenses.find("(pret)"))), "",
          ""},
         {block("ver, to see, L3", hablar_tenses), "QCJ02.DAT:1: ", "already listed at QCJ01.DAT:1"},
-        {block("vestir, to dress, L3",
-               "(pres) visto, vistes, viste, vestimos, vest'is, visten\r\n" +
-                   hablar_tenses.substr(hablar_tenses.find("(pret)"))),
+        {block("vestir, to dress, L3", "(pres) visto, vistes, viste, vestimos, vest'is, visten\r\n" +
+                                           hablar_tenses.substr(hablar_tenses.find("(pret)"))),
          "QCJ02.DAT:1: ", "\"viste\" for vestir, presente E'l and for ver, prete'rito Tu' at QCJ01.DAT:1"},
         {block("levantarse, to get up, L2",
                "(pres) me levanto, te levantas, se levanta, nos levantamos, os levanta'is, levantan\r\n" +
@@ -117,8 +117,8 @@ TEST(VerbChecks, NameTheFileAndLineOfAPlantedFault) {
         if (planted.words.empty())
             EXPECT_TRUE(problems.empty()) << planted.second_file << "\n" << report(problems);
         else
-            EXPECT_TRUE(reports(problems, planted.at, planted.words))
-                << planted.second_file << "\n" << report(problems);
+            EXPECT_TRUE(reports(problems, planted.at, planted.words)) << planted.second_file << "\n"
+                                                                      << report(problems);
     }
 }
 

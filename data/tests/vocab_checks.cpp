@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab_checks.h"
 
 #include <map>
@@ -5,9 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "console/accent.h"
 #include "check/vocab_file_check.h"
 #include "check/vocab_rules.h"
+#include "console/accent.h"
 #include "formats/noun_gender.h"
 
 namespace qu::content {
@@ -16,12 +17,11 @@ namespace {
 // Nouns of persons that keep their form for either sex (el or la estudiante), in accent
 // notation. Shown without its article, such a noun has no single gender to answer.
 const char* const common_gender_nouns[] = {
-    "agente",     "artista",   "astronauta", "atleta",      "bebe'",        "cantante",   "chef",
-    "ciclista",   "cliente",   "colega",     "conserje",    "contable",     "dentista",   "dependiente",
-    "deportista", "economista", "electricista", "estudiante", "futbolista", "gerente", "gui'a",
-    "guitarrista", "inte'rprete", "joven",   "juez",        "paciente",   "pariente",
-    "periodista", "pianista",  "piloto",     "poeta",       "polici'a",     "recepcionista", "soldado",
-    "taxista",    "tenista",   "testigo",    "turista",
+    "agente",        "artista",    "astronauta", "atleta",     "bebe'",    "cantante",    "chef",        "ciclista",
+    "cliente",       "colega",     "conserje",   "contable",   "dentista", "dependiente", "deportista",  "economista",
+    "electricista",  "estudiante", "futbolista", "gerente",    "gui'a",    "guitarrista", "inte'rprete", "joven",
+    "juez",          "paciente",   "pariente",   "periodista", "pianista", "piloto",      "poeta",       "polici'a",
+    "recepcionista", "soldado",    "taxista",    "tenista",    "testigo",  "turista",
 };
 
 // The fields of a pair a learner must type back: brackets would have to be typed too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of vocabulary files: how each file is written and read, and what a drill asks
 // when it draws its words from several files at once.
 #pragma once

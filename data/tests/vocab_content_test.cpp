@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped vocabulary files, and the checks run on them, shown to find a planted fault
 // by its file and line.
 #include <gtest/gtest.h>
@@ -7,8 +8,8 @@
 #include <string>
 
 #include "console/accent.h"
-#include "testing/temp_folder.h"
 #include "formats/noun_gender.h"
+#include "testing/temp_folder.h"
 #include "vocab_checks.h"
 
 namespace qu::content {
@@ -58,8 +59,8 @@ TEST(ShippedVocabularyFiles, OfferEnoughPairsNounsAndVerbs) {
             if (singular && gender.gender == feminine && !word.ends_with('a') && !spanish.starts_with("el "))
                 feminine_not_in_a.insert(gender.noun);
         }
-        std::cout << name << ": " << read.size() << " pairs, " << file_nouns << " nouns, " << file_verbs
-                  << " verbs, " << file_adjectives << " labelled adjectives\n";
+        std::cout << name << ": " << read.size() << " pairs, " << file_nouns << " nouns, " << file_verbs << " verbs, "
+                  << file_adjectives << " labelled adjectives\n";
         pairs += static_cast<int>(read.size());
         nouns += file_nouns;
         verbs += file_verbs;
@@ -117,7 +118,7 @@ TEST(VocabularyChecks, NameTheFileAndLineOfAPlantedFault) {
             EXPECT_TRUE(problems.empty()) << planted.second_line << "\n" << report(problems);
         else
             EXPECT_TRUE(reports(problems, "VOC02.DAT:2: ", planted.words)) << planted.second_line << "\n"
-                                                                            << report(problems);
+                                                                           << report(problems);
     }
 }
 

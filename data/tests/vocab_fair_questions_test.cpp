@@ -13,8 +13,8 @@
 
 #include "console/accent.h"
 #include "content_files.h"
-#include "vocab_checks.h"
 #include "testing/temp_folder.h"
+#include "vocab_checks.h"
 
 namespace qu::content {
 namespace {
@@ -30,13 +30,12 @@ const char* const two_gender_nouns[] = {
 // English that two Spanish answers of the lists translate (to know: saber and conocer);
 // asked alone, the learner who picks the other one is marked wrong.
 const char* const english_with_two_answers[] = {
-    "to take",  "to know", "to think", "to ask",   "to love",  "to happen", "to try", "to play",
-    "to show",  "to throw", "to get",  "to cry",   "to lie",   "to hurt",   "to move", "to reply",
-    "date",     "form",    "floor",    "home",     "bedroom",  "language",  "menu",   "lunch",
-    "hot",      "hard",    "smart",    "delicious", "free",    "wife",      "leather", "tablet",
-    "subject",  "ticket",  "town",     "roof",     "coach",    "fan",       "manager", "single",
-    "so",       "since",   "about",    "still",    "neither",  "for",       "finally", "you",
-    "you all",  "bless you", "to save",   "to spend",  "to hire",
+    "to take",   "to know", "to think", "to ask",   "to love",   "to happen", "to try",   "to play", "to show",
+    "to throw",  "to get",  "to cry",   "to lie",   "to hurt",   "to move",   "to reply", "date",    "form",
+    "floor",     "home",    "bedroom",  "language", "menu",      "lunch",     "hot",      "hard",    "smart",
+    "delicious", "free",    "wife",     "leather",  "tablet",    "subject",   "ticket",   "town",    "roof",
+    "coach",     "fan",     "manager",  "single",   "so",        "since",     "about",    "still",   "neither",
+    "for",       "finally", "you",      "you all",  "bless you", "to save",   "to spend", "to hire",
 };
 
 // Spanish words that answer the same English: at most one of each pair stands alone as
@@ -80,14 +79,13 @@ const struct {
 // Words kept out of the lists: coger, which is vulgar in much of Latin America, and words
 // too rare for a beginner that were there only to feed the gender drill.
 const char* const words_kept_out[] = {
-    "coger", "a'lgebra", "alga", "cava", "natillas", "macedonia", "muletas", "pincel", "contestador",
-    "teclear", "tronar",
+    "coger",   "a'lgebra", "alga",        "cava",    "natillas", "macedonia",
+    "muletas", "pincel",   "contestador", "teclear", "tronar",
 };
 
 std::vector<std::string> fairness_problems(const DataFolder& folder, const std::vector<std::string>& names) {
     const std::set<std::string> two_genders(std::begin(two_gender_nouns), std::end(two_gender_nouns));
-    const std::set<std::string> broad_english(std::begin(english_with_two_answers),
-                                              std::end(english_with_two_answers));
+    const std::set<std::string> broad_english(std::begin(english_with_two_answers), std::end(english_with_two_answers));
     const std::set<std::string> kept_out(std::begin(words_kept_out), std::end(words_kept_out));
 
     std::vector<std::string> problems;
@@ -157,7 +155,7 @@ TEST(FairQuestionChecks, NameTheFileAndLineOfAPlantedFault) {
             EXPECT_TRUE(problems.empty()) << planted.second_line << "\n" << report(problems);
         else
             EXPECT_TRUE(reports(problems, "VOC02.DAT:2: ", planted.words)) << planted.second_line << "\n"
-                                                                            << report(problems);
+                                                                           << report(problems);
     }
 }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write the reflexive-verb data files QCJ11.DAT and QCJ12.DAT.
 
 QCJ11 holds reflexive verbs whose conjugation is fully regular (level L2);

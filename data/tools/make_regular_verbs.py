@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write the regular-verb data files QCJ01.DAT to QCJ04.DAT and QCJ13.DAT.
 
 QCJ01, QCJ02 and QCJ13 hold regular -ar verbs (level L1), QCJ03/QCJ04

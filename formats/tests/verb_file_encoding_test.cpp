@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A verb written in the accent notation, in code page 437 and in UTF-8 gives the same forms.
 #include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "formats/verb_file.h"
 #include "platform/cp437.h"
 #include "testing/program_run.h"
-#include "formats/verb_file.h"
 
 namespace qu {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/verb_file.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ struct LineCase {
 
 TEST(ParseDataLine, SplitsALineIntoWords) {
     const LineCase cases[] = {
-        {"hablo, hablas, habla, hablamos, habla'is, hablan", 6,
+        {"hablo, hablas, habla, hablamos, habla'is, hablan",
+         6,
          {"hablo", "hablas", "habla", "hablamos", "habl\xA0is", "hablan"}},
         {"(pret) hable', hablaste, hablo'", 3, {"habl\x82", "hablaste", "habl\xA2"}},
         {"   (label) uno,dos", 2, {"uno", "dos"}},
@@ -64,7 +66,8 @@ TEST(ParseDataLine, SplitsALineIntoWords) {
         {"(label) \t ", 0, {}},
         {word35 + ",next", 2, {word35, "next"}},
         {word40 + ",next", 2, {word35, "next"}},
-        {"w1,w2,w3,w4,w5,w6,w7,w8,w9,w10,w11,w12,w13", 13,
+        {"w1,w2,w3,w4,w5,w6,w7,w8,w9,w10,w11,w12,w13",
+         13,
          {"w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12"}},
     };
     for (const auto& c : cases) {
@@ -89,14 +92,15 @@ TEST(ParseDataLine, AnEmptyLineAndTheEndGiveMinusOne) {
 
 TEST(ReadTenseRow, PlacesTheFormsByHowManyThereAre) {
     const LineCase cases[] = {
-        {"(pres) hablo, hablas, habla, hablamos, habla'is, hablan", 6,
+        {"(pres) hablo, hablas, habla, hablamos, habla'is, hablan",
+         6,
          {"hablo", "hablas", "habla", "hablamos", "habl\xA0is", "hablan"}},
         {"hablo, hablas, habla, hablamos, hablan", 5, {"hablo", "hablas", "habla", "hablamos", "", "hablan"}},
-        {"hablo, hablas, habla, hablamos, hablan, uno, dos", 7,
-         {"hablo", "hablas", "habla", "hablamos", "", "hablan"}},
+        {"hablo, hablas, habla, hablamos, hablan, uno, dos", 7, {"hablo", "hablas", "habla", "hablamos", "", "hablan"}},
         {"hablo, hablas, habla, hablamos", 4, {"", "", "", "", "", ""}},
         // Blanks after the last comma used to make a seventh word and move ellos.
-        {"hablo, hablas, habla, hablamos, habla'is, hablan,  ", 6,
+        {"hablo, hablas, habla, hablamos, habla'is, hablan,  ",
+         6,
          {"hablo", "hablas", "habla", "hablamos", "habl\xA0is", "hablan"}},
     };
     for (const auto& c : cases) {
@@ -122,7 +126,11 @@ TEST(ReadVerbEntry, ACompleteBlockGivesTwelveAndTheLevelOfItsHeader) {
         std::string header;
         int level;
     } cases[] = {
-        {"ser", 1}, {"ser, to be, L3", 3}, {"ser, to be, L4", 4}, {"ser, to be, x9", 1}, {"ser, to be, L", 1},
+        {"ser", 1},
+        {"ser, to be, L3", 3},
+        {"ser, to be, L4", 4},
+        {"ser, to be, x9", 1},
+        {"ser, to be, L", 1},
         {"ser,L2", 2},
         // The marker is the real last word, also beyond the twelve words kept.
         {"ser, w2, w3, w4, w5, w6, w7, w8, w9, w10, w11, w12, w13, L3", 3},
@@ -194,7 +202,8 @@ TEST(ReadVerbEntry, ReportsTheLinesOfEachBlockAndWhereItWasCut) {
     testing::VirtualRun run;
     TextFile file = open_fixture(run, "(comment)\r\nser, to be, L3\r\n" + ser_tenses + "\r\n" +
                                           "oi'r, to hear, L2\r\n(pres) oigo, oyes, oye, oi'mos, oyen\r\n"
-                                          "(pret) " + word40 + ", oi'ste\r\n\r\nver, L4\r\n(pres) veo");
+                                          "(pret) " +
+                                          word40 + ", oi'ste\r\n\r\nver, L4\r\n(pres) veo");
     VerbEntry verb;
     int level = 0;
     VerbBlockRead read;
@@ -227,14 +236,13 @@ TEST(ReadVerbEntry, ReportsTheLinesOfEachBlockAndWhereItWasCut) {
 
 TEST(ReadVerbEntry, NothingAfterACtrlZIsRead) {
     testing::VirtualRun run;
-    TextFile file = open_fixture(run,
-                                 "ser, to be, L3\r\n" + ser_tenses +
-                                     "\r\n"
-                                     "dar, to give, L1\r\n"
-                                     "(pres) doy, das, da, damos, dais, dan\r\n"
-                                     "(pret) di, diste, dio, dimos, disteis, dieron\r\n"
-                                     "\x1A"
-                                     "(imperf) daba, dabas, daba, da'bamos, dabais, daban\r\n");
+    TextFile file = open_fixture(run, "ser, to be, L3\r\n" + ser_tenses +
+                                          "\r\n"
+                                          "dar, to give, L1\r\n"
+                                          "(pres) doy, das, da, damos, dais, dan\r\n"
+                                          "(pret) di, diste, dio, dimos, disteis, dieron\r\n"
+                                          "\x1A"
+                                          "(imperf) daba, dabas, daba, da'bamos, dabais, daban\r\n");
     VerbEntry verb;
     int level = 0;
     EXPECT_EQ(read_verb_entry(file, verb, level), 12);

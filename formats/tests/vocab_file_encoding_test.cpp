@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list written in the accent notation, in code page 437 and in UTF-8 gives the same words.
 #include <gtest/gtest.h>
 
@@ -5,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/program_run.h"
 #include "formats/vocab_file.h"
+#include "testing/program_run.h"
 
 namespace qu {
 namespace {
@@ -23,10 +24,8 @@ std::vector<VocabWord> words_of(const std::string& content) {
 }
 
 TEST(VocabFileEncodings, NotationCodePage437AndUtf8GiveTheSameWords) {
-    const std::string notation =
-        "-eagle,el a'guila\r\nyear,-el an~o\r\n*to laugh,rei'r\r\nwhy?,\xA8por que'?\r\n";
-    const std::string cp437 =
-        "-eagle,el \xA0guila\r\nyear,-el a\xA4o\r\n*to laugh,re\xA1r\r\nwhy?,\xA8por qu\x82?\r\n";
+    const std::string notation = "-eagle,el a'guila\r\nyear,-el an~o\r\n*to laugh,rei'r\r\nwhy?,\xA8por que'?\r\n";
+    const std::string cp437 = "-eagle,el \xA0guila\r\nyear,-el a\xA4o\r\n*to laugh,re\xA1r\r\nwhy?,\xA8por qu\x82?\r\n";
     const std::string utf8 =
         "-eagle,el \xC3\xA1guila\nyear,-el a\xC3\xB1o\n*to laugh,re\xC3\xADr\nwhy?,\xC2\xBFpor qu\xC3\xA9?\n";
     auto expected = words_of(notation);

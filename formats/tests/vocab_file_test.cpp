@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/vocab_file.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,9 @@ TEST(ReadVocabPair, TakesFieldsTwoAtATimeWithTheirMarks) {
         {"\r\n\r\n,,sun,,,el sol\r\n\r\n,moon\r\n,la luna,,\r\n",
          {{"sun", "el sol", unmarked}, {"moon", "la luna", unmarked}}},
         {"sun,el sol", {{"sun", "el sol", unmarked}}},
-        {"sun,el sol\r\n\x1A" "moon,la luna\r\n", {{"sun", "el sol", unmarked}}},
+        {"sun,el sol\r\n\x1A"
+         "moon,la luna\r\n",
+         {{"sun", "el sol", unmarked}}},
         {"sun,el s\x1Aol\r\n", {{"sun", "el s", unmarked}}},
         {"-" + field35 + ",*" + field35 + "\r\n", {{field35, field35, verb}}},
         {field40 + "," + field40 + "\r\nsun,el sol\r\n", {{field35, field35, unmarked}, {"sun", "el sol", unmarked}}},

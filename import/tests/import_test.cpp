@@ -67,8 +67,10 @@ TEST(Records, AreReadAsRfc4180ReadsThem) {
         {"a,b\nc,d", ',', {{"a", "b"}, {"c", "d"}}, {1, 2}},
         {"a,b\rc,d\r", ',', {{"a", "b"}, {"c", "d"}}, {1, 2}},
         // Quotes hold separators, quotes written twice and line breaks; lines count on.
-        {"\"a,b\",\"say \"\"hola\"\"\"\r\n\"two\r\nlines\",x\r\nlast,y", ',',
-         {{"a,b", "say \"hola\""}, {"two\nlines", "x"}, {"last", "y"}}, {1, 2, 4}},
+        {"\"a,b\",\"say \"\"hola\"\"\"\r\n\"two\r\nlines\",x\r\nlast,y",
+         ',',
+         {{"a,b", "say \"hola\""}, {"two\nlines", "x"}, {"last", "y"}},
+         {1, 2, 4}},
         // Empty lines are no records; empty fields are fields.
         {"\r\n\r\na;;\r\n", ';', {{"a", "", ""}}, {3}},
         // A quote inside an unquoted field is an ordinary character.
@@ -119,8 +121,13 @@ TEST(SourceText, TakesOffTheMarkAndReadsUtf16AndWindows1252) {
         bool windows_1252;
     };
     const Case cases[] = {
-        {"\xEF\xBB\xBF" "a\xC3\xB1o", "a\xC3\xB1o", false},
-        {std::string("\xFF\xFE" "a\0\xF1\0", 6), "a\xC3\xB1", false},
+        {"\xEF\xBB\xBF"
+         "a\xC3\xB1o",
+         "a\xC3\xB1o", false},
+        {std::string("\xFF\xFE"
+                     "a\0\xF1\0",
+                     6),
+         "a\xC3\xB1", false},
         {std::string("\xFE\xFF\0a\0\xF1", 6), "a\xC3\xB1", false},
         {"a\xF1o \x93x\x94", "a\xC3\xB1o \xE2\x80\x9Cx\xE2\x80\x9D", true},
     };
@@ -153,10 +160,17 @@ TEST(Languages, CodesAndNamesInEnglishAndSpanish) {
         Language language;
     };
     const Case cases[] = {
-        {"en", Language::english},         {"en_GB", Language::english},  {" English ", Language::english},
-        {"Ingl\xC3\xA9s", Language::english}, {"es-ES", Language::spanish}, {"Spanish", Language::spanish},
-        {"ESPA\xC3\x91OL", Language::spanish}, {"Castellano", Language::spanish}, {"Front", Language::none},
-        {"esp", Language::none},           {"", Language::none},
+        {"en", Language::english},
+        {"en_GB", Language::english},
+        {" English ", Language::english},
+        {"Ingl\xC3\xA9s", Language::english},
+        {"es-ES", Language::spanish},
+        {"Spanish", Language::spanish},
+        {"ESPA\xC3\x91OL", Language::spanish},
+        {"Castellano", Language::spanish},
+        {"Front", Language::none},
+        {"esp", Language::none},
+        {"", Language::none},
     };
     for (const auto& c : cases) EXPECT_EQ(language_named(c.name), c.language) << c.name;
 }
@@ -213,17 +227,19 @@ TEST(Pairs, FieldsTheDrillsCannotReadAreReportedAndLeftOut) {
     EXPECT_EQ(list_text(pairs), "-house,la casa\r\n-blank,el agua\r\n");
     std::vector<std::pair<int, std::string>> found;
     for (const auto& f : findings) found.emplace_back(f.line, f.what);
-    EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{
-                         {2, "the English \"eggs, fried\" holds a comma, which separates the fields of a list; left out"},
-                         {3, "the English \"-ing form\" begins with -, which a list reads as a word-class mark; left out"},
-                         {4, "the English \"the very long English phrase of forty letters\" is 45 characters long; "
-                             "the drills keep 35; left out"},
-                         {6, "the pair \"house\", \"la casa\" stands on line 1 already; left out"},
-                         {7, "the English is empty; left out"},
-                         {8, "has no column 2 (the Spanish); left out"},
-                         // A byte-order mark inside a field goes, and shows the mark it hid.
-                         {9, "the English \"*to be\" begins with *, which a list reads as a word-class mark; left out"},
-                     }));
+    EXPECT_EQ(found,
+              (std::vector<std::pair<int, std::string>>{
+                  {2, "the English \"eggs, fried\" holds a comma, which separates the fields of a list; left out"},
+                  {3, "the English \"-ing form\" begins with -, which a list reads as a word-class mark; left out"},
+                  {4,
+                   "the English \"the very long English phrase of forty letters\" is 45 characters long; "
+                   "the drills keep 35; left out"},
+                  {6, "the pair \"house\", \"la casa\" stands on line 1 already; left out"},
+                  {7, "the English is empty; left out"},
+                  {8, "has no column 2 (the Spanish); left out"},
+                  // A byte-order mark inside a field goes, and shows the mark it hid.
+                  {9, "the English \"*to be\" begins with *, which a list reads as a word-class mark; left out"},
+              }));
 }
 
 TEST(Pairs, ThirtyFiveCharactersAreCountedAsLettersNotBytes) {
@@ -249,7 +265,8 @@ TEST(ImportRun, EachFormatBecomesAList) {
         {"anki_notes.txt",
          "-water,el agua\r\n-bread,el pan\r\n-the eagle,el \xC3\xA1guila\r\ngreen,verde\r\n-the houses,las casas\r\n"
          "-the computer,el ordenador\r\n",
-         {":10: the Spanish \"comer | tomar\" holds a line break", ":12: the pair \"water\", \"el agua\" stands on line 7",
+         {":10: the Spanish \"comer | tomar\" holds a line break",
+          ":12: the pair \"water\", \"el agua\" stands on line 7",
           ":13: the English \"two | lines\" holds a line break", ":16: has no column 5 (the Spanish)",
           "the English from column 4, the Spanish from column 5"}},
         {"spreadsheet.csv",
@@ -258,9 +275,11 @@ TEST(ImportRun, EachFormatBecomesAList) {
          {":4: the Spanish \"vosotros, vosotras\" holds a comma", ":7: the English is empty",
           ":9: the Spanish \"la  ciudad de los palacios y los jardines\" is 41 characters long",
           ":11: the pair \"house\", \"la casa\" stands on line 2", "the English from column 2 (\"English\")"}},
-        {"kwordquiz.csv", "-the apple,la manzana\r\n-the lemon,el lim\xC3\xB3n\r\n-the week,la semana\r\n",
+        {"kwordquiz.csv",
+         "-the apple,la manzana\r\n-the lemon,el lim\xC3\xB3n\r\n-the week,la semana\r\n",
          {"kwordquiz.csv: not UTF-8; read as Windows-1252"}},
-        {"words.kvtml", "-the kitchen,la cocina\r\nto live,vivir\r\n-the bathroom,el ba\xC3\xB1o & el aseo\r\n",
+        {"words.kvtml",
+         "-the kitchen,la cocina\r\nto live,vivir\r\n-the bathroom,el ba\xC3\xB1o & el aseo\r\n",
          {":36: the Spanish is empty", "the Spanish from column 1 (\"Espa\xC3\xB1ol\"), by the locales"}},
     };
     for (const auto& c : cases) {
@@ -290,10 +309,14 @@ TEST(ImportRun, ACleanExportEndsWithZeroAndTheCheckersFindingsWithOne) {
 TEST(ImportRun, NeverReplacesAListWithoutForce) {
     ImportRun run;
     const std::string source = run.folder.write_file("notes.txt", "water\tel agua\n");
-    run.folder.write_file("VOC30.DAT", "mine,la m\xC3\xAD" "a\r\n");
+    run.folder.write_file("VOC30.DAT",
+                          "mine,la m\xC3\xAD"
+                          "a\r\n");
     EXPECT_EQ(run.import(source), 2);
     EXPECT_NE(run.err.find("VOC30.DAT exists; give --force to replace it"), std::string::npos) << run.err;
-    EXPECT_EQ(run.written(), "mine,la m\xC3\xAD" "a\r\n");
+    EXPECT_EQ(run.written(),
+              "mine,la m\xC3\xAD"
+              "a\r\n");
     EXPECT_EQ(run.import(source, {"--force"}), 0) << run.err;
     EXPECT_EQ(run.written(), "-water,el agua\r\n");
     for (const auto& entry : std::filesystem::directory_iterator(run.folder.path()))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QU_LANZA whole on the virtual platform: the temporary folder is the current folder,
 // and empty files in it stand for the drills' program files.
 #include <gtest/gtest.h>
@@ -109,10 +110,14 @@ TEST_F(LauncherRun, TwoDrillsPresentMakeAFourItemMenu) {
 
 TEST_F(LauncherRun, AllSevenPresentInTableOrderWhateverTheirCase) {
     present({"qu_tiemp", "QU_GENER", "qu_numer", "Qu_Calen", "qu_seman", "qu_conju", "qu_palab", "qu_otros"});
-    const char* descriptions[] = {"[ Vocabulary tests ]",      "Verb tests",
-                                  "Days of the week",          "Months of the year",
-                                  "Numbers and arithmetic",    "Timed test of noun genders",
-                                  "Timed test of verb tenses", "Change screen colors",
+    const char* descriptions[] = {"[ Vocabulary tests ]",
+                                  "Verb tests",
+                                  "Days of the week",
+                                  "Months of the year",
+                                  "Numbers and arithmetic",
+                                  "Timed test of noun genders",
+                                  "Timed test of verb tenses",
+                                  "Change screen colors",
                                   "Quit"};
     backend.check([&descriptions](const TextScreen& s) {
         for (int i = 1; i <= 9; ++i) EXPECT_EQ(row(s, 3 + 2 * i, 25, 79), item(i, descriptions[i - 1]));

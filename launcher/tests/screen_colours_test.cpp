@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour dialog: its two menus, the pairs it refuses and its defaults.
 #include <cstdint>
 #include <string>
@@ -35,7 +36,8 @@ TEST(ChangeColours, ATerminalWithoutColoursIsToldSo) {
     run.backend.colours_shown = false;
     run.platform.screen.set_attribute(0x07);
     run.backend.check([](const TextScreen& s) {
-        EXPECT_EQ(row(s, 17, 1, 80), "║               This terminal shows no colours.  PRESS RETURN                  ║");
+        EXPECT_EQ(row(s, 17, 1, 80),
+                  "║               This terminal shows no colours.  PRESS RETURN                  ║");
         EXPECT_EQ(row(s, 5, 25, 79), "");
     });
     run.backend.type("\r");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/number_answer.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(NumberAnswer, RecallAndEditingKeys) {
     struct Case {
         const char* what;
         const char* recall_utf8;
-        std::string keys;  // one byte a key; an extended key is 0 and its scan code
+        std::string keys;         // one byte a key; an extended key is 0 and its scan code
         const char* result_utf8;  // what the line shows and the answer returned
     };
     const Case cases[] = {
@@ -49,7 +50,8 @@ TEST(NumberAnswer, RecallAndEditingKeys) {
         {"Backspace, Delete and left arrow delete", "", "cuatrxxx\b" + extended_key(key::scan::del) + left + "o",
          "cuatro"},
         {"Delete on an empty line", "", extended_key(key::scan::del) + "x", "x"},
-        {"Home and Down are ignored", "", "seis" + extended_key(key::scan::home) + extended_key(key::scan::down), "seis"},
+        {"Home and Down are ignored", "", "seis" + extended_key(key::scan::home) + extended_key(key::scan::down),
+         "seis"},
         {"a recalled word edited", "veintidós", f1 + "\b\bo's", "veintidós"},
         {"the 21st character is not taken", "", "abcdefghijklmnopqrstu", "abcdefghijklmnopqrst"},
         {"nor a 21st recalled one", "abcdefghijklmnopqrst", f1 + "u" + right, "abcdefghijklmnopqrst"},

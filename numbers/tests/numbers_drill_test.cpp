@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/numbers_drill.h"
 #include "numbers/number_questions.h"
 
@@ -31,10 +32,10 @@ struct ShownQuestion {
     int b = -1;
     int result() const {
         switch (kind) {
-        case QuestionKind::subtraction: return a - b;
-        case QuestionKind::addition: return a + b;
-        case QuestionKind::multiplication: return a * b;
-        default: return a;
+            case QuestionKind::subtraction: return a - b;
+            case QuestionKind::addition: return a + b;
+            case QuestionKind::multiplication: return a * b;
+            default: return a;
         }
     }
 };
@@ -238,7 +239,7 @@ TEST_F(NumbersDrillRun, MenuShowsTheLargestNumberAndTheDialogTakesWholeNumbersUp
     run.backend.check(menu_shows(" 99")).type("3").check(dialog_shows(" 99"));
     for (const char* refused : {"abc", "100", "-1", "5x", "+"})
         run.backend.type(std::string(refused) + "\r").check(dialog_shows(" 99"));
-    run.backend.type("\r").check(menu_shows(" 99"));            // Return keeps the value
+    run.backend.type("\r").check(menu_shows(" 99"));                // Return keeps the value
     run.backend.type("3").type("  +5\r").check(menu_shows("  5"));  // blanks and a sign
     run.backend.type("3").check(dialog_shows("  5")).type("0\r").check(menu_shows("  0"));
     run.backend.type("x").check(menu_shows("  0")).type("q");
@@ -289,9 +290,12 @@ TEST(NumeralQuestion, TakesAWholeNumberEqualToTheNumeral) {
         bool right;
     };
     const Case cases[] = {
-        {0, "0", true},   {0, "00", true},  {0, "+0", true},  {0, "-0", true},
-        {0, "x", false},  {0, "1", false},  {0, "0x", false}, {7, " 7", true},
-        {7, "7 ", false}, {7, "07", true},  {7, "+ 7", false}, {7, "-7", false},
+        {0, "0", true},      {0, "00", true},
+        {0, "+0", true},     {0, "-0", true},
+        {0, "x", false},     {0, "1", false},
+        {0, "0x", false},    {7, " 7", true},
+        {7, "7 ", false},    {7, "07", true},
+        {7, "+ 7", false},   {7, "-7", false},
         {7, "siete", false}, {7, "99999999999999999999", false},
     };
     for (const auto& c : cases) {
@@ -317,15 +321,15 @@ TEST(ArithmeticQuestion, ScaleOfTenOnlyWhenBothNumbersAndTheResultAreTenOrLess) 
     };
     const Case cases[] = {
         {QuestionKind::addition, 4, 6, 10, false, 10},
-        {QuestionKind::addition, 7, 5, 10, true, 0},        // 12 is beyond the largest number
-        {QuestionKind::addition, 7, 5, 99, false, 100},     // 12 needs the scale of 100
-        {QuestionKind::addition, 40, 35, 99, false, 100},   // carets in columns 15 and 14
-        {QuestionKind::addition, 60, 40, 99, true, 0},      // there is no word for 100
+        {QuestionKind::addition, 7, 5, 10, true, 0},       // 12 is beyond the largest number
+        {QuestionKind::addition, 7, 5, 99, false, 100},    // 12 needs the scale of 100
+        {QuestionKind::addition, 40, 35, 99, false, 100},  // carets in columns 15 and 14
+        {QuestionKind::addition, 60, 40, 99, true, 0},     // there is no word for 100
         {QuestionKind::multiplication, 2, 5, 10, false, 10},
         {QuestionKind::multiplication, 4, 3, 10, true, 0},
         {QuestionKind::multiplication, 4, 3, 99, false, 100},
         {QuestionKind::subtraction, 10, 3, 10, false, 10},
-        {QuestionKind::subtraction, 8, 3, 99, false, 10},   // ocho menos tres
+        {QuestionKind::subtraction, 8, 3, 99, false, 10},  // ocho menos tres
         {QuestionKind::subtraction, 45, 45, 99, false, 100},
     };
     QuestionReader reader;
@@ -336,11 +340,10 @@ TEST(ArithmeticQuestion, ScaleOfTenOnlyWhenBothNumbersAndTheResultAreTenOrLess) 
         drill.largest_number = c.largest;
         run.platform.screen.set_mode(0);
         ShownQuestion shown;
-        if (!c.dropped)
-            run.backend.check([&](const TextScreen& s) { shown = reader.read_question(s); }).type("q\r");
+        if (!c.dropped) run.backend.check([&](const TextScreen& s) { shown = reader.read_question(s); }).type("q\r");
         bool again = false;
         run.call([&](Platform& p) {
-            again = c.kind == QuestionKind::addition       ? ask_addition(p, drill, c.a, c.b)
+            again = c.kind == QuestionKind::addition      ? ask_addition(p, drill, c.a, c.b)
                     : c.kind == QuestionKind::subtraction ? ask_subtraction(p, drill, c.a, c.b)
                                                           : ask_multiplication(p, drill, c.a, c.b);
         });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/question_screen.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@ TEST(NumberLine, CaretStandsUnderTheValue) {
         int caret_column;
     };
     const Case cases[] = {
-        {0, 10, 3},   {7, 10, 24},  {10, 10, 33},   // under the digit, the 1 of 10 for 10
-        {40, 100, 15}, {45, 100, 17}, {50, 100, 18}, // 4 for 40; the second = after 4 for 45
-        {35, 100, 14}, {41, 100, 16}, {99, 100, 32}, // the first = after 4 for 41
+        {0, 10, 3},    {7, 10, 24},   {10, 10, 33},   // under the digit, the 1 of 10 for 10
+        {40, 100, 15}, {45, 100, 17}, {50, 100, 18},  // 4 for 40; the second = after 4 for 45
+        {35, 100, 14}, {41, 100, 16}, {99, 100, 32},  // the first = after 4 for 41
     };
     for (const auto& c : cases) {
         VirtualRun run;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/terminal/child_process.h"
 
 #include <cerrno>
@@ -93,7 +94,7 @@ int wait_for_end(pid_t pid) {
 int launcher_pipe_from_environment() {
     const char* value = std::getenv(launcher_pipe_variable);
     if (!value || std::strtol(value, nullptr, 10) != child_pipe_fd) return -1;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(child_pipe_fd, &st) != 0 || !S_ISFIFO(st.st_mode)) return -1;
     ::fcntl(child_pipe_fd, F_SETFD, FD_CLOEXEC);  // ours alone, not our children's
     return child_pipe_fd;
@@ -101,13 +102,13 @@ int launcher_pipe_from_environment() {
 
 int dos_error_for_start(int err) {
     switch (err) {
-    case ENOENT:
-    case ENOTDIR: return 2;
-    case ENOMEM:
-    case E2BIG:
-    case EAGAIN: return 8;
-    case ENOEXEC: return 11;
-    default: return 5;  // EACCES, EPERM, EISDIR, ETXTBSY, ELOOP ...
+        case ENOENT:
+        case ENOTDIR: return 2;
+        case ENOMEM:
+        case E2BIG:
+        case EAGAIN: return 8;
+        case ENOEXEC: return 11;
+        default: return 5;  // EACCES, EPERM, EISDIR, ETXTBSY, ELOOP ...
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting another program and waiting for it, the POSIX part alone: no terminal is
 // involved, so it can be tried against real files. Never goes through a shell.
 #pragma once

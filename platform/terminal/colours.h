@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC's attribute byte (background x 16 + text colour) on a terminal's colours.
 #pragma once
 
@@ -9,7 +10,7 @@ struct TerminalColour {
     bool terminal_default = false;  // the terminal's own colours (attribute 0x07)
     short foreground = 7;           // ANSI colour number
     short background = 0;
-    bool bold = false;              // stands in for a bright text colour on 8-colour terminals
+    bool bold = false;  // stands in for a bright text colour on 8-colour terminals
 };
 
 // `colours` is the number of colours the terminal has. The blink bit is ignored.

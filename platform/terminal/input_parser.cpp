@@ -56,49 +56,52 @@ void InputParser::feed(char32_t ch, long long now_ms, std::vector<TerminalKey>& 
         if (sequence_.size() < longest_sequence) sequence_ += static_cast<char>(ch);
     };
     switch (state_) {
-    case State::text:
-        start(ch, now_ms, keys);
-        return;
-    case State::escape:
-        if (ch == '[') return open(State::csi, "\033[");
-        if (ch == 'O') return open(State::ss3, "\033O");
-        if (opens_string(ch)) {
-            state_ = State::string;
+        case State::text: start(ch, now_ms, keys); return;
+        case State::escape:
+            if (ch == '[') return open(State::csi, "\033[");
+            if (ch == 'O') return open(State::ss3, "\033O");
+            if (opens_string(ch)) {
+                state_ = State::string;
+                return;
+            }
+            // Alt and a key, or Esc typed before another key: both count.
+            keys.push_back({false, escape});
+            return broken_off();
+        case State::csi:
+            if (sequence_ == "\033[" && ch == '[') return open(State::linux_function, "\033[[");
+            if (sequence_ == "\033[" && ch == 'M') {
+                // An old-style mouse report: three bytes of any value follow.
+                state_ = State::mouse;
+                mouse_bytes_left_ = 3;
+                return;
+            }
+            [[fallthrough]];
+        case State::ss3:
+            if (parameter(ch)) return append();
+            if (!final_byte(ch)) return broken_off();
+            append();
+            return finish(keys);
+        case State::linux_function:  // the Linux console's F1-F5: Esc [ [ A to Esc [ [ E
+            if (!final_byte(ch)) return broken_off();
+            append();
+            return finish(keys);
+        case State::mouse:
+            if (--mouse_bytes_left_ == 0) state_ = State::text;
             return;
-        }
-        // Alt and a key, or Esc typed before another key: both count.
-        keys.push_back({false, escape});
-        return broken_off();
-    case State::csi:
-        if (sequence_ == "\033[" && ch == '[') return open(State::linux_function, "\033[[");
-        if (sequence_ == "\033[" && ch == 'M') {
-            // An old-style mouse report: three bytes of any value follow.
-            state_ = State::mouse;
-            mouse_bytes_left_ = 3;
+        case State::string:
+            if (ch == 0x07 || ch == 0x9C)
+                state_ = State::text;
+            else if (ch == escape)
+                state_ = State::string_escape;
+            else if (ch < 0x20)
+                broken_off();  // Return, Backspace ...: typing, not a string
             return;
-        }
-        [[fallthrough]];
-    case State::ss3:
-        if (parameter(ch)) return append();
-        if (!final_byte(ch)) return broken_off();
-        append();
-        return finish(keys);
-    case State::linux_function:  // the Linux console's F1-F5: Esc [ [ A to Esc [ [ E
-        if (!final_byte(ch)) return broken_off();
-        append();
-        return finish(keys);
-    case State::mouse:
-        if (--mouse_bytes_left_ == 0) state_ = State::text;
-        return;
-    case State::string:
-        if (ch == 0x07 || ch == 0x9C) state_ = State::text;
-        else if (ch == escape) state_ = State::string_escape;
-        else if (ch < 0x20) broken_off();  // Return, Backspace ...: typing, not a string
-        return;
-    case State::string_escape:
-        if (ch == '\\') state_ = State::text;
-        else broken_off();
-        return;
+        case State::string_escape:
+            if (ch == '\\')
+                state_ = State::text;
+            else
+                broken_off();
+            return;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/terminal/key_translation.h"
 
 #include <curses.h>
@@ -14,12 +15,10 @@ struct FunctionKey {
 };
 
 constexpr FunctionKey function_keys[] = {
-    {KEY_UP, key::scan::up},       {KEY_DOWN, key::scan::down},
-    {KEY_LEFT, key::scan::left},   {KEY_RIGHT, key::scan::right},
-    {KEY_HOME, key::scan::home},   {KEY_END, key::scan::end},
-    {KEY_PPAGE, key::scan::page_up}, {KEY_NPAGE, key::scan::page_down},
-    {KEY_IC, key::scan::insert},   {KEY_DC, key::scan::del},
-    {KEY_B2, key::scan::centre},   {KEY_F(11), key::scan::f11},
+    {KEY_UP, key::scan::up},         {KEY_DOWN, key::scan::down},       {KEY_LEFT, key::scan::left},
+    {KEY_RIGHT, key::scan::right},   {KEY_HOME, key::scan::home},       {KEY_END, key::scan::end},
+    {KEY_PPAGE, key::scan::page_up}, {KEY_NPAGE, key::scan::page_down}, {KEY_IC, key::scan::insert},
+    {KEY_DC, key::scan::del},        {KEY_B2, key::scan::centre},       {KEY_F(11), key::scan::f11},
     {KEY_F(12), key::scan::f12},
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From what ncurses' get_wch reports to DOS keys: a pure routine, so it is tested from a
 // table without a terminal.
 #pragma once

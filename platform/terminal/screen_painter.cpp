@@ -77,9 +77,8 @@ bool ScreenPainter::present(const TextScreen& screen) {
         RowCache::Row cells;
         for (int c = 0; c < max_screen_columns; ++c) {
             int logical = c - inset + 1;
-            cells[static_cast<std::size_t>(c)] = (logical >= 1 && logical <= screen.width())
-                                                     ? screen.cell(logical, r)
-                                                     : Cell{' ', screen.attribute()};
+            cells[static_cast<std::size_t>(c)] =
+                (logical >= 1 && logical <= screen.width()) ? screen.cell(logical, r) : Cell{' ', screen.attribute()};
         }
         if (!cache_.changed(r - 1, cells)) continue;
         for (int c = 0; c < max_screen_columns; ++c) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/terminal/signals.h"
 
 #include <algorithm>
@@ -52,12 +53,12 @@ extern "C" void restore_after_crash(int sig) {
 }  // namespace
 
 void SignalActions::set(std::initializer_list<int> signals, void (*handler)(int), int flags) {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
     for (int sig : signals) {
-        struct sigaction old{};
+        struct sigaction old {};
         if (::sigaction(sig, &action, &old) == 0) saved_.emplace_back(sig, old);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signals in the real terminal: the ending signals a program notices at its next wait,
 // the ones passed on to a child, the last-resort restore of the terminal on a crash, and
 // a guard that sets signal actions for a while and puts the old ones back.

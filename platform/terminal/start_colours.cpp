@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/terminal/start_colours.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours a program starts writing in. A program started on its own takes the
 // terminal's defaults; the launcher hands its colours to a drill in the environment.
 #pragma once

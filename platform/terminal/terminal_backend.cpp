@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/terminal/terminal_backend.h"
 
 #include <chrono>
@@ -33,8 +34,7 @@ namespace {
 constexpr unsigned ctrl_l = 12;
 
 long long steady_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -73,7 +73,7 @@ struct TerminalBackend::State {
     TerminalLocale locale;
     Utf8Decoder utf8;
     std::optional<InputParser> input;
-    std::vector<TerminalKey> typed;  // keys the parser completed, not yet delivered
+    std::vector<TerminalKey> typed;         // keys the parser completed, not yet delivered
     std::optional<long long> last_byte_ms;  // when the byte last given to the parser came
     std::optional<ScreenPainter> painter;
     termios shell_modes{};
@@ -102,8 +102,7 @@ void TerminalBackend::take_terminal() {
     state_->screen = newterm(nullptr, stdout, stdin);
     if (!state_->screen) {
         const char* term = std::getenv("TERM");
-        throw ProgramEnd{1, std::string("Quintaro cannot use this terminal (TERM=") +
-                                (term ? term : "not set") + ")."};
+        throw ProgramEnd{1, std::string("Quintaro cannot use this terminal (TERM=") + (term ? term : "not set") + ")."};
     }
     if (cbreak() == ERR || noecho() == ERR) {
         endwin();
@@ -142,8 +141,7 @@ void TerminalBackend::shut_down(int, const std::string& message) {
     // from the foreground: in the background the child has left it when it stopped.
     if (state_->handed_over == State::HandedOver::no) {
         end_curses(keep_screen);
-    } else if (state_->handed_over == State::HandedOver::to_child &&
-               ::tcgetpgrp(STDOUT_FILENO) == ::getpgrp()) {
+    } else if (state_->handed_over == State::HandedOver::to_child && ::tcgetpgrp(STDOUT_FILENO) == ::getpgrp()) {
         std::string leave = leave_sequence(keep_screen);
         std::fwrite(leave.data(), 1, leave.size(), stdout);
         std::fflush(stdout);
@@ -249,8 +247,7 @@ bool TerminalBackend::read_input(const TextScreen& screen, KeyBuffer& keys, int 
     return true;
 }
 
-void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
-                           bool until_key) {
+void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline, bool until_key) {
     check_signals();
     // Taking the keys already typed is no wait: the screen is shown when the program
     // really waits, so a half-drawn screen never goes out.

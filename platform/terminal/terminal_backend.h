@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real backend: the screen model mirrored to the terminal with ncursesw, keys and
 // time from the terminal and the system, child programs with POSIX spawn.
 #pragma once
@@ -21,13 +22,11 @@ public:
     TerminalBackend(const TerminalBackend&) = delete;
     TerminalBackend& operator=(const TerminalBackend&) = delete;
 
-    void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
-              bool until_key) override;
+    void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline, bool until_key) override;
     Centis monotonic_now() override;
     LocalTime local_time() override;
     bool shows_colours() override;
-    ChildResult run_child(const TextScreen& screen, const std::string& path,
-                          const std::string& directory) override;
+    ChildResult run_child(const TextScreen& screen, const std::string& path, const std::string& directory) override;
     void shut_down(int exit_code, const std::string& message) override;
 
 private:

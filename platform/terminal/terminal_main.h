@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every program's main calls: the real terminal, the current folder, the running
 // program's folder (where the other programs lie) and the start colours, then the
 // program's run routine; returns the exit code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/terminal/terminfo.h"
 
 #include <cstdlib>
@@ -32,8 +33,7 @@ std::optional<std::string> terminal_unusable() {
     const char* term = std::getenv("TERM");
     std::string name = std::string("TERM=") + (term && *term ? term : "not set");
     int error = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK)
-        return "Quintaro cannot use this terminal (" + name + ").";
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return "Quintaro cannot use this terminal (" + name + ").";
     bool addressable = present(tigetstr("cup")) && tigetflag("hc") <= 0;
     del_curterm(cur_term);
     if (!addressable) return "Quintaro cannot use this terminal (" + name + "): it cannot move its cursor.";

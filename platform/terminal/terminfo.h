@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few places that need the terminal's capabilities themselves, kept apart because
 // <term.h> defines a macro for every capability name (lines, columns, bell ...).
 #pragma once

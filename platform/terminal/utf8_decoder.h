@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes from the terminal to characters, one byte at a time: a pure routine, so it is
 // tested from a table. A byte that cannot be part of UTF-8 where it stands is dropped
 // alone; the bytes after it are decoded afresh, so a stray Latin-1 letter costs nothing

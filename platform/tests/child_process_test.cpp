@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting real programs in a temporary folder: the DOS error of each way a start can
 // fail, and what a started program sees and how its end is reported.
 #include <gtest/gtest.h>
@@ -87,7 +88,8 @@ TEST(ChildProcess, AChildEndedBySignalGives128PlusTheSignal) {
 // While a drill runs the launcher ignores Ctrl-C and Ctrl-\; the drill must not inherit that.
 TEST(ChildProcess, TheChildTakesTerminalSignalsAtTheirDefaultsEvenWhenWeIgnoreOrBlockThem) {
     TempFolder folder;
-    struct sigaction ignore{}, old_int{};
+    struct sigaction ignore {
+    }, old_int{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGINT, &ignore, &old_int);
     sigset_t blocked, old_mask;

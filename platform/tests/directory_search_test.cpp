@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,8 +20,8 @@ std::string names(const std::vector<DirectoryEntry>& entries) {
 
 TEST(DirectorySearch, WildcardsMatchEachHalfOfTheName) {
     VirtualRun run;
-    for (const char* name : {"QCJ.DAT", "QCJ01.DAT", "qcj02.dat", "XQCJ1.DAT", "QCJ01.DAX", "QCJ01.DATA",
-                             "QCJ", "QCJ9.DAT.BAK", "notes"})
+    for (const char* name :
+         {"QCJ.DAT", "QCJ01.DAT", "qcj02.dat", "XQCJ1.DAT", "QCJ01.DAX", "QCJ01.DATA", "QCJ", "QCJ9.DAT.BAK", "notes"})
         run.folder.write_file(name, "");
     run.folder.make_folder("QCJ03.DAT");
     struct Case {
@@ -55,7 +56,7 @@ TEST(DirectorySearch, NamesBecomeCodePage437OrAreLeftOutWhenNoDosNameReachesThem
     run.folder.write_file("VOC\xE6\x97\xA5.DAT", "");  // a character without a code
     run.folder.write_file("VOC\xE1.DAT", "");          // Latin-1, not UTF-8
     run.folder.write_file("VOC\x01.DAT", "");          // a control code
-    run.folder.write_file("VOC\\1.DAT", "");          // "\" separates DOS path components
+    run.folder.write_file("VOC\\1.DAT", "");           // "\" separates DOS path components
     EXPECT_EQ(names(run.platform.files.search("VOC*.DAT")), "VOC\xA0.DAT VOCA\xA5O.DAT");
     // The code page 437 name leads back to the native file.
     EXPECT_EQ(run.platform.files.resolve("VOCA\xA5O.DAT"), run.folder.path() + "/voca\xC3\xB1o.dat");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -40,7 +41,9 @@ TEST(FileSystem, ProgramPathOfAnEmptyNameIsRefused) {
 TEST(TextFile, LinesEndAtCrLfAreCutAt255AndStopAtCtrlZ) {
     VirtualRun run;
     std::string long_line(300, 'x');
-    run.folder.write_file("T.DAT", "one\r\n\r\n" + long_line + "\r\ntwo\nthree\x1A" "after\r\n");
+    run.folder.write_file("T.DAT", "one\r\n\r\n" + long_line +
+                                       "\r\ntwo\nthree\x1A"
+                                       "after\r\n");
     auto file = TextFile::open(run.platform, "t.dat");
     ASSERT_TRUE(file);
     EXPECT_EQ(file->read_line(), "one");
@@ -83,13 +86,20 @@ TEST(FileSystem, FifosAndFoldersAreNotReadableFiles) {
 TEST(TextFile, Utf8FilesAreReadAsCodePage437WithAnyLineEnd) {
     for (const std::string line_end : {"\r\n", "\n", "\r"}) {
         VirtualRun run;
-        run.folder.write_file("U.DAT", "\xEF\xBB\xBF" "uno" + line_end + "ma\xC3\xB1" "ana" + line_end +
-                                           line_end + "fin");
+        run.folder.write_file("U.DAT",
+                              "\xEF\xBB\xBF"
+                              "uno" +
+                                  line_end +
+                                  "ma\xC3\xB1"
+                                  "ana" +
+                                  line_end + line_end + "fin");
         auto file = TextFile::open(run.platform, "U.DAT");
         ASSERT_TRUE(file);
         EXPECT_EQ(file->read_char(), 'u') << "after a byte-order mark";
         EXPECT_EQ(file->read_line(), "no");
-        EXPECT_EQ(file->read_line(), "ma\xA4" "ana");
+        EXPECT_EQ(file->read_line(),
+                  "ma\xA4"
+                  "ana");
         EXPECT_EQ(file->read_line(), "");
         EXPECT_EQ(file->read_line(), "fin");
         EXPECT_TRUE(file->at_end());
@@ -117,14 +127,20 @@ TEST(TextFile, CountsLinesOfEveryLineEndAndKeepsTheLengthBeforeTheCut) {
 // whole, and the encoding the first chunk shows holds for the whole file.
 TEST(TextFile, ReadsChunkByChunkWithLettersAcrossTheirEdge) {
     VirtualRun run;
-    std::string text = "ma\xC3\xB1" "ana\r\n";
+    std::string text =
+        "ma\xC3\xB1"
+        "ana\r\n";
     while (text.size() + 102 < text_chunk_size - 1) text += std::string(100, 'x') + "\r\n";
     text += std::string(text_chunk_size - 3 - text.size(), 'x') + "\r\n";
-    text += "\xC3\xB1" "y\r\nlast";  // the ñ begins on the chunk's last byte
+    text +=
+        "\xC3\xB1"
+        "y\r\nlast";  // the ñ begins on the chunk's last byte
     run.folder.write_file("C.DAT", text);
     auto file = TextFile::open(run.platform, "C.DAT");
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->read_line(), "ma\xA4" "ana");
+    EXPECT_EQ(file->read_line(),
+              "ma\xA4"
+              "ana");
     int lines = 1;
     std::string line = "x";
     for (; line.starts_with('x'); ++lines) line = file->read_line().value_or("");

@@ -18,7 +18,7 @@ struct Arrival {
 };
 
 std::vector<KeySequence> known_keys() {
-    return {{"\033[D", KEY_LEFT}, {"\033OD", KEY_LEFT}, {"\033[A", KEY_UP}, {"\033[3~", KEY_DC},
+    return {{"\033[D", KEY_LEFT}, {"\033OD", KEY_LEFT},  {"\033[A", KEY_UP},    {"\033[3~", KEY_DC},
             {"\033OP", KEY_F(1)}, {"\033[[A", KEY_F(1)}, {"\033[15~", KEY_F(5)}};
 }
 
@@ -56,7 +56,8 @@ TEST(InputParser, KnownKeysWhateverTheirBytesTiming) {
         {"at once", {{U"ab\033[Dc", 0}}, {ch('a'), ch('b'), left, ch('c')}},
         {"Esc [ then D 50 ms later", {{U"\033[", 0}, {U"D", 50}}, {left}},
         {"each byte 250 ms apart", {{U"\033", 0}, {U"O", 90}, {U"D", 340}}, {left}},
-        {"the rest 300 ms after Esc [", {{U"\033[", 0}, {U"3", 300}, {U"~", 600}},
+        {"the rest 300 ms after Esc [",
+         {{U"\033[", 0}, {U"3", 300}, {U"~", 600}},
          {{true, static_cast<unsigned>(KEY_DC)}}},
         {"Linux console F1", {{U"\033[[A", 0}}, {{true, static_cast<unsigned>(KEY_F(1))}}},
         {"F5, two digits", {{U"\033[15~", 0}}, {{true, static_cast<unsigned>(KEY_F(5))}}},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as the programs see it: the 15-key buffer that keys typed during a pause
 // wait in, and the echoed line of the "PRESS RETURN" waits.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way a program can end reaches the backend's shut-down once, with the exit code
 // and the message that go out after it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,19 +26,23 @@ TEST(KeyTranslation, CursesCodesBecomeDosKeys) {
         unsigned code;
         Bytes dos;
     } cases[] = {
-        {false, 127, {8}},         {false, 8, {8}},         {true, KEY_BACKSPACE, {8}},
-        {false, '\r', {13}},       {false, '\n', {13}},     {true, KEY_ENTER, {13}},
-        {true, KEY_DC, {0, 83}},   {true, KEY_IC, {0, 82}}, {true, KEY_F(1), {0, 59}},
-        {true, KEY_F(10), {0, 68}}, {true, KEY_UP, {0, 72}}, {true, KEY_DOWN, {0, 80}},
-        {true, KEY_LEFT, {0, 75}}, {true, KEY_RIGHT, {0, 77}}, {true, KEY_HOME, {0, 71}},
-        {true, KEY_END, {0, 79}},  {true, KEY_PPAGE, {0, 73}}, {true, KEY_NPAGE, {0, 81}},
-        {false, 27, {27}},         {false, 'a', {'a'}},     {false, '\'', {'\''}},
-        {false, U'á', {160}},      {false, U'ñ', {164}},    {false, U'Ñ', {165}},
-        {false, U'É', {144}},      {false, U'ü', {129}},    {false, U'¿', {168}},
-        {false, U'¡', {173}},      {false, U'€', {}},       {true, KEY_MOUSE, {}},
+        {false, 127, {8}},          {false, 8, {8}},
+        {true, KEY_BACKSPACE, {8}}, {false, '\r', {13}},
+        {false, '\n', {13}},        {true, KEY_ENTER, {13}},
+        {true, KEY_DC, {0, 83}},    {true, KEY_IC, {0, 82}},
+        {true, KEY_F(1), {0, 59}},  {true, KEY_F(10), {0, 68}},
+        {true, KEY_UP, {0, 72}},    {true, KEY_DOWN, {0, 80}},
+        {true, KEY_LEFT, {0, 75}},  {true, KEY_RIGHT, {0, 77}},
+        {true, KEY_HOME, {0, 71}},  {true, KEY_END, {0, 79}},
+        {true, KEY_PPAGE, {0, 73}}, {true, KEY_NPAGE, {0, 81}},
+        {false, 27, {27}},          {false, 'a', {'a'}},
+        {false, '\'', {'\''}},      {false, U'á', {160}},
+        {false, U'ñ', {164}},       {false, U'Ñ', {165}},
+        {false, U'É', {144}},       {false, U'ü', {129}},
+        {false, U'¿', {168}},       {false, U'¡', {173}},
+        {false, U'€', {}},          {true, KEY_MOUSE, {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(translate_key(c.function_key, c.code), c.dos) << "code " << c.code;
+    for (const auto& c : cases) EXPECT_EQ(translate_key(c.function_key, c.code), c.dos) << "code " << c.code;
 }
 
 // Every control code a terminal can send as a byte. NUL (Ctrl-Space, Ctrl-@) is the PC's
@@ -58,14 +63,18 @@ TEST(Utf8Decoder, ValidCharactersAndStrayBytes) {
         std::string bytes;
         std::u32string characters;
     } cases[] = {
-        {"s\xC3\xA1" "bado", U"sábado"},
-        {"s\xE1" "bado", U"sbado"},              // a Latin-1 á
+        {"s\xC3\xA1"
+         "bado",
+         U"sábado"},
+        {"s\xE1"
+         "bado",
+         U"sbado"},  // a Latin-1 á
         {std::string(1000, '\xFF') + "q", U"q"},
-        {"\x80\xBFx", U"x"},                     // lone continuation bytes
-        {"\xC0\xAFy\xE0\x80\xAFz", U"yz"},       // overlong forms
-        {"\xED\xA0\x80w", U"w"},                 // a surrogate
+        {"\x80\xBFx", U"x"},                                  // lone continuation bytes
+        {"\xC0\xAFy\xE0\x80\xAFz", U"yz"},                    // overlong forms
+        {"\xED\xA0\x80w", U"w"},                              // a surrogate
         {"\xF0\x9F\x98\x80\xF4\x90\x80\x80", U"\U0001F600"},  // past U+10FFFF: dropped
-        {"\xE2\x82", U""},                        // unfinished: nothing yet
+        {"\xE2\x82", U""},                                    // unfinished: nothing yet
         {"\xE2\x82\xAC", U"€"},
     };
     for (const auto& c : cases) {
@@ -85,9 +94,9 @@ TEST(Colours, AttributeBytesOnTerminalColours) {
         short fg, bg;
         bool bold;
     } cases[] = {
-        {0x07, 256, true, 7, 0, false},  {0x87, 256, true, 7, 0, false},  // blink ignored
-        {0x1E, 256, false, 11, 4, false}, {0x1E, 8, false, 3, 4, true},   // yellow on blue
-        {0x70, 256, false, 0, 7, false}, {0x4F, 16, false, 15, 1, false},  // white on red
+        {0x07, 256, true, 7, 0, false},   {0x87, 256, true, 7, 0, false},   // blink ignored
+        {0x1E, 256, false, 11, 4, false}, {0x1E, 8, false, 3, 4, true},     // yellow on blue
+        {0x70, 256, false, 0, 7, false},  {0x4F, 16, false, 15, 1, false},  // white on red
         {0x03, 8, false, 6, 0, false},
     };
     for (const auto& c : cases) {
@@ -119,7 +128,9 @@ TEST(CodePage437, BoxLettersAndRoundTrip) {
     for (int code = 128; code < 256; ++code)
         EXPECT_EQ(unicode_to_cp437(cp437_to_unicode(static_cast<std::uint8_t>(code))), code);
     EXPECT_EQ(cp437_to_unicode(1), U'☺');
-    EXPECT_EQ(utf8_to_cp437("sábado"), "s\xA0" "bado");
+    EXPECT_EQ(utf8_to_cp437("sábado"),
+              "s\xA0"
+              "bado");
 }
 
 }  // namespace

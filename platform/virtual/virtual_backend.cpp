@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/virtual/virtual_backend.h"
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
 #include <sys/stat.h>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/screen_text.h"
@@ -12,7 +13,7 @@ namespace qu {
 
 VirtualBackend::VirtualBackend(LocalTime start) : start_(start) {
     child_handler = [](const ChildCall& call, TextScreen&) {
-        struct stat st{};
+        struct stat st {};
         return ::stat(call.path.c_str(), &st) == 0 ? ChildResult{0, 0} : ChildResult{2, 0};
     };
 }
@@ -24,9 +25,12 @@ std::string escaped_key(std::string_view bytes) {
     std::string out;
     for (char c : bytes) {
         auto code = static_cast<unsigned char>(c);
-        if (c == '\r') out += "\\r";
-        else if (c == '\\' || c == '"') out += std::string("\\") + c;
-        else if (code >= 32 && code < 127) out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\\' || c == '"')
+            out += std::string("\\") + c;
+        else if (code >= 32 && code < 127)
+            out += c;
         else {
             static constexpr char hex[] = "0123456789abcdef";
             out += "\\x";
@@ -71,8 +75,7 @@ VirtualBackend& VirtualBackend::check(std::function<void(const TextScreen&)> at_
     return *this;
 }
 
-VirtualBackend& VirtualBackend::check_during_pause(
-    std::function<void(const TextScreen&)> during_next_pause) {
+VirtualBackend& VirtualBackend::check_during_pause(std::function<void(const TextScreen&)> during_next_pause) {
     add_check(std::move(during_next_pause), true);
     return *this;
 }
@@ -85,8 +88,7 @@ std::string VirtualBackend::first_unrun_check() const {
 
 VirtualBackend& VirtualBackend::type_at(Centis after, std::string_view keys) {
     for (char c : keys) timed_.push_back({after, static_cast<std::uint8_t>(c)});
-    std::stable_sort(timed_.begin(), timed_.end(),
-                     [](const TimedKey& a, const TimedKey& b) { return a.at < b.at; });
+    std::stable_sort(timed_.begin(), timed_.end(), [](const TimedKey& a, const TimedKey& b) { return a.at < b.at; });
     return *this;
 }
 
@@ -99,8 +101,7 @@ void VirtualBackend::deliver_timed(KeyBuffer& keys, bool one_key) {
     }
 }
 
-void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
-                          bool until_key) {
+void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline, bool until_key) {
     // Like the terminal: a wait for a key takes one key that has arrived, any other
     // wait takes all of them into the buffer.
     if (!until_key || keys.empty()) deliver_timed(keys, until_key);
@@ -139,9 +140,7 @@ void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::option
     std::optional<Centis> next;
     if (!timed_.empty()) next = timed_.front().at;
     if (deadline && (!next || *deadline < *next)) next = deadline;
-    if (!next)
-        throw ScriptExhausted{"the program waits for a key and the script has no more\n" +
-                              screen_dump(screen)};
+    if (!next) throw ScriptExhausted{"the program waits for a key and the script has no more\n" + screen_dump(screen)};
     now_ = std::max(now_, *next);
     deliver_timed(keys, true);
 }
@@ -149,8 +148,7 @@ void VirtualBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::option
 LocalTime VirtualBackend::local_time() {
     using namespace std::chrono;
     auto day = sys_days{year{start_.year} / start_.month / start_.day};
-    Centis total = (((start_.hour * 60LL + start_.minute) * 60 + start_.second) * 100 +
-                    start_.hundredth) + now_;
+    Centis total = (((start_.hour * 60LL + start_.minute) * 60 + start_.second) * 100 + start_.hundredth) + now_;
     day += days{total / (24LL * 60 * 60 * 100)};
     total %= 24LL * 60 * 60 * 100;
     year_month_day ymd{day};
@@ -166,8 +164,7 @@ LocalTime VirtualBackend::local_time() {
     return t;
 }
 
-ChildResult VirtualBackend::run_child(const TextScreen& screen, const std::string& path,
-                                      const std::string& directory) {
+ChildResult VirtualBackend::run_child(const TextScreen& screen, const std::string& path, const std::string& directory) {
     children.push_back({path, directory, screen.attribute()});
     TextScreen child_screen(screen.attribute());
     return child_handler(children.back(), child_screen);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test double of the terminal: a simulated clock that waits advance instead of
 // sleeping, and a key script. Keys of the script arrive one at a time whenever the
 // program waits for a key; timed keys arrive when the clock reaches their moment (typed
@@ -62,14 +63,12 @@ public:
     int overflow_bells() const { return overflow_bells_; }
     int key_waits() const { return key_waits_; }
 
-    void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline,
-              bool until_key) override;
+    void wait(const TextScreen& screen, KeyBuffer& keys, std::optional<Centis> deadline, bool until_key) override;
     Centis monotonic_now() override { return now_; }
     bool shows_colours() override { return colours_shown; }
     bool colours_shown = true;  // false: a terminal without colours
     LocalTime local_time() override;
-    ChildResult run_child(const TextScreen& screen, const std::string& path,
-                          const std::string& directory) override;
+    ChildResult run_child(const TextScreen& screen, const std::string& path, const std::string& directory) override;
     void shut_down(int exit_code, const std::string& message) override {
         shut_down_ = true;
         shut_down_code_ = exit_code;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,9 +117,8 @@ TEST(DriveMenu, ADriveThatCannotBeEnteredIsReported) {
         EXPECT_EQ(row(s, 13, 25, 40), "<3>  [ C ]");
     });
     // Chosen again, the drive is tried again rather than taken as entered.
-    run.backend.press_extended(59).type("1").check([](const TextScreen& s) {
-        EXPECT_EQ(framed(s, 19), "Drive A is not available.");
-    });
+    run.backend.press_extended(59).type("1").check(
+        [](const TextScreen& s) { EXPECT_EQ(framed(s, 19), "Drive A is not available."); });
     run.backend.type(" q");
     DirectoryStack stack = init_directory_stack(run.platform);
     run.call([&](Platform& p) { choose_data_directory(p, stack); });
@@ -158,9 +158,7 @@ TEST(Subdirectory, AMissingDirectoryIsReportedAndTheMenuComesBack) {
         EXPECT_EQ(framed(s, 19), "Unable to locate this directory: C:\\MISSING");
         EXPECT_EQ(framed(s, 21), "Press a key to continue");
     });
-    d.run.backend.type(" ").check([](const TextScreen& s) {
-        EXPECT_EQ(row(s, 13, 25, 40), "<3>  [ C ]");
-    });
+    d.run.backend.type(" ").check([](const TextScreen& s) { EXPECT_EQ(row(s, 13, 25, 40), "<3>  [ C ]"); });
     d.choose("\rData\r");
     EXPECT_EQ(d.p.files.dos_directory(), "C:\\Data");
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,11 +132,13 @@ TEST(ConfigFile, EntriesLeadingOutOfItsFolderAreDropped) {
     std::string dos_folder = run.folder.path();
     std::replace(dos_folder.begin(), dos_folder.end(), '/', '\\');
     const std::string kept = "QCJ05.DAT UNIT1\\VOC01.DAT unit1/voc01.dat";
-    const std::string config = "QCJ05.DAT\r\nUNIT1\\VOC01.DAT\r\nunit1/voc01.dat\r\n"
-                               "..\\QCJ01.DAT\r\nUNIT1\\..\\QCJ05.DAT\r\nUNIT1/../../QCJ01.DAT\r\n"
-                               "C:" + dos_folder + "\\QCJ01.DAT\r\nc:QCJ05.DAT\r\n" +
-                               dos_folder + "\\SUB\\QCJ05.DAT\r\n" + run.folder.path() + "/QCJ01.DAT\r\n"
-                               "~\\QCJ06.DAT\r\n";
+    const std::string config =
+        "QCJ05.DAT\r\nUNIT1\\VOC01.DAT\r\nunit1/voc01.dat\r\n"
+        "..\\QCJ01.DAT\r\nUNIT1\\..\\QCJ05.DAT\r\nUNIT1/../../QCJ01.DAT\r\n"
+        "C:" +
+        dos_folder + "\\QCJ01.DAT\r\nc:QCJ05.DAT\r\n" + dos_folder + "\\SUB\\QCJ05.DAT\r\n" + run.folder.path() +
+        "/QCJ01.DAT\r\n"
+        "~\\QCJ06.DAT\r\n";
     run.folder.write_file("SUB/Qu_Conju.CFG", config);
     DataFileList list;
     read_config_file(run.platform, "Qu_Conju.CFG", list);
@@ -146,9 +149,12 @@ TEST(ConfigFile, EntriesLeadingOutOfItsFolderAreDropped) {
         bool leaves;
     };
     const Case cases[] = {
-        {"QCJ01.DAT", false}, {"UNIT1\\VOC01.DAT", false}, {"A.B\\..C", false}, {"~QCJ.DAT", false},
-        {"1:X", false},       {"..", true},                  {"A\\..", true},     {"C:", true},
-        {"z:X", true},        {"\\X", true},                 {"/X", true},         {"~", true},
+        {"QCJ01.DAT", false}, {"UNIT1\\VOC01.DAT", false},
+        {"A.B\\..C", false},  {"~QCJ.DAT", false},
+        {"1:X", false},       {"..", true},
+        {"A\\..", true},      {"C:", true},
+        {"z:X", true},        {"\\X", true},
+        {"/X", true},         {"~", true},
         {"~/X", true},
     };
     for (const auto& c : cases) EXPECT_EQ(entry_leaving_folder(c.name).has_value(), c.leaves) << c.name;
@@ -156,8 +162,8 @@ TEST(ConfigFile, EntriesLeadingOutOfItsFolderAreDropped) {
 
 TEST(DataFileListing, TakesRegularFilesWithThePrefixAndTheDatExtension) {
     VirtualRun run;
-    for (const char* name : {"QCJ.DAT", "QCJ01.DAT", "qcj03.dat", "XQCJ1.DAT", "QCJ01.DAX", "QCJ01.DATA",
-                             "QCJ.X.DAT", "VOC01.DAT", "QCJ_a_name_much_longer_than_an_entry.DAT"})
+    for (const char* name : {"QCJ.DAT", "QCJ01.DAT", "qcj03.dat", "XQCJ1.DAT", "QCJ01.DAX", "QCJ01.DATA", "QCJ.X.DAT",
+                             "VOC01.DAT", "QCJ_a_name_much_longer_than_an_entry.DAT"})
         run.folder.write_file(name, "");
     run.folder.make_folder("QCJ02.DAT");
     DataFileList list;
@@ -170,8 +176,8 @@ TEST(DataFileListing, OfManyFilesTakesTheFirst99InNameOrder) {
     std::vector<int> numbers(120);
     for (int i = 0; i < 120; ++i) numbers[i] = i + 1;
     std::shuffle(numbers.begin(), numbers.end(), std::mt19937(7));
-    for (int n : numbers) run.folder.write_file("VOC" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") +
-                                                    std::to_string(n) + ".DAT", "");
+    for (int n : numbers)
+        run.folder.write_file("VOC" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n) + ".DAT", "");
     DataFileList list;
     ASSERT_EQ(list_data_files(run.platform, list, "VOC"), 99);
     EXPECT_EQ(list.at(1).name, "VOC001.DAT");
@@ -197,7 +203,8 @@ TEST(FindDataFiles, ConfigFirstThenTheListingSortedWhenTheFamilySaysSo) {
 }
 
 TEST(SortDataFiles, ComparesByCode) {
-    DataFileList list{{{"QCJ2.DAT", "a"}, {"QCJ10.DAT", "b"}, {"QCJ1.DAT", "c"}, {"QCJ\xA5.DAT", "d"}, {"QCJZ.DAT", "e"}}};
+    DataFileList list{
+        {{"QCJ2.DAT", "a"}, {"QCJ10.DAT", "b"}, {"QCJ1.DAT", "c"}, {"QCJ\xA5.DAT", "d"}, {"QCJZ.DAT", "e"}}};
     sort_data_files(list);
     EXPECT_EQ(names(list), "QCJ1.DAT QCJ10.DAT QCJ2.DAT QCJZ.DAT QCJ\xA5.DAT");
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file range screen with 7 and with 12 files: typed numbers, arrow keys, the
 // exchange of a high below the low, and the screen itself.
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ using testing::VirtualRun;
 
 DataFileList numbered_files(int count) {
     DataFileList list;
-    for (int i = 1; i <= count; ++i) list.entries.push_back({"VOC" + std::to_string(i) + ".DAT", "Words " + std::to_string(i)});
+    for (int i = 1; i <= count; ++i)
+        list.entries.push_back({"VOC" + std::to_string(i) + ".DAT", "Words " + std::to_string(i)});
     return list;
 }
 
@@ -49,22 +51,17 @@ TEST(ChooseFileRange, TypedNumbersAndArrowsChooseTheRange) {
         std::string keys;
         int low, high;
     } cases[] = {
-        {7, "3\r", 3, 7},  // one digit ends the low step; Return keeps the high
-        {7, "\r\r", 1, 7},
-        {7, "U\rD\r", 1, 7},  // Up on the first and Down on the last change nothing
-        {7, "DD\rUU\r", 3, 5},
-        {7, "5UUUUU\r", 5, 5},  // the high's arrows stop at the chosen low
-        {7, "52", 2, 5},        // a typed high below the low: exchanged
-        {7, "9\r", 1, 7},       // out of range: the arrow choice stands
-        {7, "0U\r", 1, 6},
-        {7, "x4x4", 4, 4},  // other keys are ignored
-        {12, "03\r", 3, 12},  // two digits end the step; Return for the high
-        {12, "3\r\r", 3, 12},
-        {12, "45\r", 1, 12},   // 45 is past the last file
-        {12, "D11\r", 11, 12},  // typed digits replace the arrow choice
-        {12, "1D1\r", 11, 12},  // digits before and after an arrow count together
-        {12, "1004", 4, 10},
-        {12, "\rUUU\r", 1, 9},
+        {7, "3\r", 3, 7},                              // one digit ends the low step; Return keeps the high
+        {7, "\r\r", 1, 7},     {7, "U\rD\r", 1, 7},    // Up on the first and Down on the last change nothing
+        {7, "DD\rUU\r", 3, 5}, {7, "5UUUUU\r", 5, 5},  // the high's arrows stop at the chosen low
+        {7, "52", 2, 5},                               // a typed high below the low: exchanged
+        {7, "9\r", 1, 7},                              // out of range: the arrow choice stands
+        {7, "0U\r", 1, 6},     {7, "x4x4", 4, 4},      // other keys are ignored
+        {12, "03\r", 3, 12},                           // two digits end the step; Return for the high
+        {12, "3\r\r", 3, 12},  {12, "45\r", 1, 12},    // 45 is past the last file
+        {12, "D11\r", 11, 12},                         // typed digits replace the arrow choice
+        {12, "1D1\r", 11, 12},                         // digits before and after an arrow count together
+        {12, "1004", 4, 10},   {12, "\rUUU\r", 1, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.files) + " files, keys \"" + c.keys + "\"");
@@ -122,9 +119,7 @@ TEST(ChooseFileRange, TwelveFilesTakeTwoDigits) {
         EXPECT_EQ(row(s, 19, 2, 79), "");
         EXPECT_EQ(row(s, 12, 21, 79), "    < 1>  Words 1");
     });
-    run.backend.type("0").check([](const TextScreen& s) {
-        EXPECT_EQ(row(s, 19, 2, 79), std::string(37, ' ') + "0");
-    });
+    run.backend.type("0").check([](const TextScreen& s) { EXPECT_EQ(row(s, 19, 2, 79), std::string(37, ' ') + "0"); });
     run.backend.type("3");
     run.call([&](Platform& p) { choose_file_range(p, list, low, high); });
     EXPECT_EQ(low, 1);

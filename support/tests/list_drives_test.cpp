@@ -55,9 +55,8 @@ TEST(ListDrives, ADriveIsEnteredWhileItsFolderExists) {
             if (exists) std::filesystem::create_directories(letter == 'A' ? d.own : d.shipped);
             const std::string key(1, letter);
             if (!exists) {
-                d.run.backend.type(key).check([&](const TextScreen& s) {
-                    EXPECT_EQ(framed(s, 19), "Drive " + key + " is not available.");
-                });
+                d.run.backend.type(key).check(
+                    [&](const TextScreen& s) { EXPECT_EQ(framed(s, 19), "Drive " + key + " is not available."); });
                 d.choose(" q");
                 EXPECT_EQ(d.p.files.dos_directory(), "C:\\usr\\lib\\quintaro") << key;
             } else {
@@ -106,9 +105,8 @@ TEST(HomeFolder, TildeAtTheSubdirectoryPromptIsTheHomeFolder) {
 
 TEST(HomeFolder, ATildeInsideANameIsPartOfTheName) {
     ListDrives d;
-    d.run.backend.type("3~ana\r").check([](const TextScreen& s) {
-        EXPECT_EQ(framed(s, 19), "Unable to locate this directory: C:\\~ana");
-    });
+    d.run.backend.type("3~ana\r").check(
+        [](const TextScreen& s) { EXPECT_EQ(framed(s, 19), "Unable to locate this directory: C:\\~ana"); });
     d.choose(" q");
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialogs: the value each answer stores, refusals that show the list again,
 // and the screens of the variants.
 #include <gtest/gtest.h>
@@ -29,9 +30,9 @@ int run_dialog(Dialog dialog, WordDrill drill, const std::string& keys, int star
     int value = start_value;
     run.call([&](Platform& p) {
         switch (dialog) {
-        case Dialog::test_length: choose_test_length(p, drill, value); break;
-        case Dialog::difficulty: choose_difficulty(p, value); break;
-        case Dialog::answer_seconds: choose_answer_seconds(p, drill, value); break;
+            case Dialog::test_length: choose_test_length(p, drill, value); break;
+            case Dialog::difficulty: choose_difficulty(p, value); break;
+            case Dialog::answer_seconds: choose_answer_seconds(p, drill, value); break;
         }
     });
     return value;
@@ -72,8 +73,8 @@ TEST(SettingsDialogs, StoreTheValueOfTheChosenDigit) {
         {Dialog::answer_seconds, WordDrill::generos, "9x^4", 300, 400},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("keys \"" + c.keys + "\" in dialog " + std::to_string(static_cast<int>(c.dialog)) +
-                     " of drill " + std::to_string(static_cast<int>(c.drill)));
+        SCOPED_TRACE("keys \"" + c.keys + "\" in dialog " + std::to_string(static_cast<int>(c.dialog)) + " of drill " +
+                     std::to_string(static_cast<int>(c.drill)));
         EXPECT_EQ(run_dialog(c.dialog, c.drill, c.keys, c.start_value), c.expected);
     }
 }
@@ -96,16 +97,26 @@ TEST(SettingsDialogs, PanelListsKeepTheirItemTexts) {
     };
     int value = 0;
     const Case cases[] = {
-        {"QU_TIEMP length", [&](Platform& p) { choose_test_length(p, WordDrill::tiempos, value); },
-         "Select words in test:", {"   25", "   50", " [ 100 ]", "   150"}},
-        {"QU_CONJU length", [&](Platform& p) { choose_test_length(p, WordDrill::conjugar, value); },
-         "Select words in test:", {"   25", "   50", "[ 100 ]", "  150"}},
-        {"QU_PALAB length", [&](Platform& p) { choose_test_length(p, WordDrill::palabras, value); },
-         "Number of words in test:", {"  15", "  25", "[ 50 ]", " 100"}},
-        {"difficulty", [&](Platform& p) { choose_difficulty(p, value); },
-         "Select difficulty level of verbs", {"  1   (Easiest)", "  2", "  3", "[ 4 ] (Hardest)"}},
-        {"QU_TIEMP seconds", [&](Platform& p) { choose_answer_seconds(p, WordDrill::tiempos, value); },
-         "Number of seconds to answer:", {"  1", "  2", "[ 3 ]", "  4", "  3/4"}},
+        {"QU_TIEMP length",
+         [&](Platform& p) { choose_test_length(p, WordDrill::tiempos, value); },
+         "Select words in test:",
+         {"   25", "   50", " [ 100 ]", "   150"}},
+        {"QU_CONJU length",
+         [&](Platform& p) { choose_test_length(p, WordDrill::conjugar, value); },
+         "Select words in test:",
+         {"   25", "   50", "[ 100 ]", "  150"}},
+        {"QU_PALAB length",
+         [&](Platform& p) { choose_test_length(p, WordDrill::palabras, value); },
+         "Number of words in test:",
+         {"  15", "  25", "[ 50 ]", " 100"}},
+        {"difficulty",
+         [&](Platform& p) { choose_difficulty(p, value); },
+         "Select difficulty level of verbs",
+         {"  1   (Easiest)", "  2", "  3", "[ 4 ] (Hardest)"}},
+        {"QU_TIEMP seconds",
+         [&](Platform& p) { choose_answer_seconds(p, WordDrill::tiempos, value); },
+         "Number of seconds to answer:",
+         {"  1", "  2", "[ 3 ]", "  4", "  3/4"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

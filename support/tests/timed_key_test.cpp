@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed single-key answer on the simulated clock: the countdown's pictures, the
 // time-out, keys pressed in time and too late, extended keys, and splice_text.
 #include <gtest/gtest.h>
@@ -23,12 +24,10 @@ TEST(SpliceText, WritesThePieceOverTheBase) {
         int position;
         std::string expected;
     } cases[] = {
-        {"abcdef", "XY", 1, "XYcdef"},
-        {"abcdef", "XY", 3, "abXYef"},
+        {"abcdef", "XY", 1, "XYcdef"},  {"abcdef", "XY", 3, "abXYef"},
         {"abcdef", "XY", 6, "abcdeXY"},  // reaches past the end: longer
         {"abc", "XY", 6, "abcXY"},       // starts past the end
-        {"abcdef", "", 2, "abcdef"},
-        {"", "XY", 1, "XY"},
+        {"abcdef", "", 2, "abcdef"},    {"", "XY", 1, "XY"},
         {"abcdef", "XY", 0, "XYcdef"},  // before the start counts as the start
     };
     for (const auto& c : cases) {

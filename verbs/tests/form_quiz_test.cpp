@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/form_quiz.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,10 @@ using namespace std::string_literals;
 using testing::row;
 using testing::VirtualRun;
 
-const VerbQuestion haber_yo{"haber", 2, 0, "hab\xA1" "a", ItemStatus::pending};
+const VerbQuestion haber_yo{"haber", 2, 0,
+                            "hab\xA1"
+                            "a",
+                            ItemStatus::pending};
 
 TEST(AskVerbForm, ShowsTheQuestionAndTurnsAccentMarksIntoLettersAsTheyAreTyped) {
     VirtualRun run;
@@ -126,8 +130,7 @@ TEST(VerbFormQuiz, CountsRightAndWrongAnswersAndStopsAtQ) {
 TEST(VerbFormQuiz, ShowsPraiseOrTheRightFormAndRingsAfterTheLastQuestion) {
     VirtualRun run;
     Random random{1};
-    QuestionTable table = {{"ser", 0, 0, "soy", ItemStatus::right},
-                           {"estar", 0, 0, "estoy", ItemStatus::pending}};
+    QuestionTable table = {{"ser", 0, 0, "soy", ItemStatus::right}, {"estar", 0, 0, "estoy", ItemStatus::pending}};
     run.backend.type("estoy \r").check([](const TextScreen& s) {
         EXPECT_EQ(row(s, 17, 2, 79), std::string(25, ' ') + " No. Correct answer: estoy");
         EXPECT_EQ(row(s, 15, 2, 79), "     Left:   0                 Right:   0                 Wrong:   1");
@@ -141,9 +144,8 @@ TEST(VerbFormQuiz, ShowsPraiseOrTheRightFormAndRingsAfterTheLastQuestion) {
 
     VirtualRun praised;
     table[1].state = ItemStatus::pending;
-    praised.backend.type("estoy\r").check([](const TextScreen& s) {
-        EXPECT_EQ(row(s, 17, 2, 79), std::string(33, ' ') + "¡Muy Bien!");
-    });
+    praised.backend.type("estoy\r").check(
+        [](const TextScreen& s) { EXPECT_EQ(row(s, 17, 2, 79), std::string(33, ' ') + "¡Muy Bien!"); });
     praised.backend.type("\r");
     praised.call([&](Platform& p) { verb_form_quiz(p, random, table); });
     EXPECT_EQ(table[1].state, ItemStatus::right);

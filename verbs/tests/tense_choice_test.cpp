@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/tense_choice.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ TEST(ChooseTenses, AddsEachTenseOnceAndEndsWithReturnQuitOrAll) {
         VirtualRun run;
         run.backend.type(c.keys.substr(0, c.keys.size() - 1)).check([&](const TextScreen& s) {
             EXPECT_EQ(marked_rows(s), c.marks) << c.keys;
-            EXPECT_EQ(row(s, 2, 2, 79), std::string(9, ' ') + "Choose tenses desired in test.  Press <RETURN> when done.");
+            EXPECT_EQ(row(s, 2, 2, 79),
+                      std::string(9, ' ') + "Choose tenses desired in test.  Press <RETURN> when done.");
         });
         run.backend.type(c.keys.substr(c.keys.size() - 1));
         TenseSet tenses = TenseSet::first(2);
@@ -62,7 +64,8 @@ TEST(ChooseTenses, AddsEachTenseOnceAndEndsWithReturnQuitOrAll) {
 
 TEST(ChooseTenses, EachProgramListsItsTensesAndAnArrowKeyChoosesNothing) {
     VirtualRun run;
-    run.backend.press_extended(key::scan::page_down)  // its scan code is a Q
+    run.backend
+        .press_extended(key::scan::page_down)  // its scan code is a Q
         .check([](const TextScreen& s) {
             EXPECT_EQ(row(s, 5, 2, 79), std::string(23, ' ') + "<1>  Presente de indicativo");
             EXPECT_EQ(row(s, 7, 2, 79), std::string(23, ' ') + "<2>  Pretérito");

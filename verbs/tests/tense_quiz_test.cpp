@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/tense_quiz.h"
 
 #include <gtest/gtest.h>
@@ -5,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "formats/verb_names.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "testing/program_run.h"
 #include "verb_fixtures.h"
-#include "formats/verb_names.h"
 
 namespace qu {
 namespace {
@@ -24,8 +25,7 @@ TEST(ResponsesLine, ListsTheChosenTensesInItsOwnOrder) {
     presente_futuro.add(3);
     TenseSet preterito;
     preterito.add(1);
-    EXPECT_EQ(responses_line(TenseSet::first(4)),
-              "1-pret\x82rito     4-imperfecto     7-presente     0-futuro");
+    EXPECT_EQ(responses_line(TenseSet::first(4)), "1-pret\x82rito     4-imperfecto     7-presente     0-futuro");
     EXPECT_EQ(responses_line(presente_futuro), "     7-presente     0-futuro");
     EXPECT_EQ(responses_line(preterito), "1-pret\x82rito");
 }
@@ -99,7 +99,8 @@ TEST(TenseQuiz, RightWrongAndLateAnswersEachPauseThroughTheirKey) {
                         t.run.backend.press_extended(key::scan::down);
                         t.run.backend.check([&, third](const TextScreen& paused_last) {
                             EXPECT_EQ(framed_text(paused_last, 12),
-                                      "Time's up!  Answer:   " + cp437_to_utf8(third.form + " es " + tense_names[third.tense]));
+                                      "Time's up!  Answer:   " +
+                                          cp437_to_utf8(third.form + " es " + tense_names[third.tense]));
                             t.run.backend.type("x");
                         });
                     });

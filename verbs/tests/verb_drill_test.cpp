@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both verb drills whole, on the virtual platform, with small data files whose forms name
 // their verb, tense and person, so the script can answer each question as it comes.
 #include "verbs/verb_drill.h"
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/verb_names.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/screen_text.h"
@@ -18,7 +20,6 @@
 #include "testing/text.h"
 #include "verb_fixtures.h"
 #include "verbs/tense_quiz.h"
-#include "formats/verb_names.h"
 
 namespace qu {
 namespace {
@@ -80,8 +81,8 @@ protected:
     // From the next key wait on, answers `count` QU_CONJU questions with what `typed`
     // gives (a quit ends the pass) and then runs `after`. Keys typed by a check go to the
     // end of the script, so each check queues the next one.
-    void answer_forms(int count, std::function<std::string(int, const Asked&)> typed,
-                      std::function<void()> after = {}, int index = 0) {
+    void answer_forms(int count, std::function<std::string(int, const Asked&)> typed, std::function<void()> after = {},
+                      int index = 0) {
         run.backend.check([=, this](const TextScreen& s) {
             Asked a = read_form_question(s);
             asked.push_back(a);
@@ -97,8 +98,8 @@ protected:
     }
 
     // The same for QU_TIEMP: `typed` gives the key (or keys) pressed.
-    void answer_tenses(int count, std::function<std::string(int, const Asked&)> typed,
-                       std::function<void()> after = {}, int index = 0) {
+    void answer_tenses(int count, std::function<std::string(int, const Asked&)> typed, std::function<void()> after = {},
+                       int index = 0) {
         run.backend.check([=, this](const TextScreen& s) {
             Asked a = read_tense_question(s);
             asked.push_back(a);
@@ -115,9 +116,8 @@ protected:
     }
 
     void expect_review_question() {
-        run.backend.check([](const TextScreen& s) {
-            EXPECT_EQ(framed_text(s, 8), "Review incorrect answers ([Y]/n)?");
-        });
+        run.backend.check(
+            [](const TextScreen& s) { EXPECT_EQ(framed_text(s, 8), "Review incorrect answers ([Y]/n)?"); });
     }
     void expect_menu(const std::string& title) {
         run.backend.check([title](const TextScreen& s) { EXPECT_EQ(framed_text(s, 2), title) << screen_dump(s); });
@@ -189,23 +189,25 @@ TEST_F(VerbDrillRun, ConjuPassWithRightAndWrongAnswersAQuitAndTheReview) {
     run.backend.type("3").type("1\r");  // presente only: six questions
     expect_menu("SPANISH VERBS");
     run.backend.type("\r");  // Return starts a test
-    answer_forms(4, [](int i, const Asked& a) {
-        return i == 0 ? a.expected() : i == 3 ? std::string("q") : a.expected() + "x";
-    }, [this] {
-        expect_review_question();
-        run.backend.type("\r");
-        // Two wrong and three never asked.
-        run.backend.check([](const TextScreen& s) {
-            EXPECT_EQ(row(s, 15, 2, 79), "     Left:   5                 Right:   0                 Wrong:   0");
-        });
-        answer_forms(5, right_form, [this] {
-            expect_menu("SPANISH VERBS");  // no review after a pass without mistakes
-            run.backend.type("7");
-            run.backend.check_during_pause([](const TextScreen& s) {
-                EXPECT_TRUE(shows(s, 14, "Thank you for practising.")) << "no launcher here: the credits";
+    answer_forms(
+        4, [](int i, const Asked& a) { return i == 0   ? a.expected()
+                                              : i == 3 ? std::string("q")
+                                                       : a.expected() + "x"; },
+        [this] {
+            expect_review_question();
+            run.backend.type("\r");
+            // Two wrong and three never asked.
+            run.backend.check([](const TextScreen& s) {
+                EXPECT_EQ(row(s, 15, 2, 79), "     Left:   5                 Right:   0                 Wrong:   0");
+            });
+            answer_forms(5, right_form, [this] {
+                expect_menu("SPANISH VERBS");  // no review after a pass without mistakes
+                run.backend.type("7");
+                run.backend.check_during_pause([](const TextScreen& s) {
+                    EXPECT_TRUE(shows(s, 14, "Thank you for practising.")) << "no launcher here: the credits";
+                });
             });
         });
-    });
     EXPECT_EQ(run.run(run_qu_conju), 0);
     ASSERT_EQ(asked.size(), 9u);
     std::set<int> persons;
@@ -239,16 +241,19 @@ TEST_F(VerbDrillRun, TiempPassDeclinedReviewAndNoCreditsBesideTheLauncher) {
     run.backend.type("g");
     // Eleven questions: presente without nosotros, and futuro. The second is answered
     // with a wrong key and the third with an arrow, which counts as late.
-    answer_tenses(11, [](int i, const Asked& a) {
-        if (i == 1) return std::string(a.tense == 0 ? "0" : "7");
-        if (i == 2) return testing::extended_key(key::scan::right);
-        return std::string(1, tense_answer_key(a.tense));
-    }, [this] {
-        expect_review_question();
-        run.backend.type("n");
-        expect_menu("SPANISH VERB TENSES");
-        run.backend.type("8");
-    });
+    answer_tenses(
+        11,
+        [](int i, const Asked& a) {
+            if (i == 1) return std::string(a.tense == 0 ? "0" : "7");
+            if (i == 2) return testing::extended_key(key::scan::right);
+            return std::string(1, tense_answer_key(a.tense));
+        },
+        [this] {
+            expect_review_question();
+            run.backend.type("n");
+            expect_menu("SPANISH VERB TENSES");
+            run.backend.type("8");
+        });
     EXPECT_EQ(run.run(run_qu_tiemp), 0);
     ASSERT_EQ(asked.size(), 11u);
     for (const auto& a : asked) EXPECT_FALSE(a.person == 3 && a.tense == 0) << "no nosotros of presente";
@@ -260,9 +265,8 @@ TEST_F(VerbDrillRun, TiempPassDeclinedReviewAndNoCreditsBesideTheLauncher) {
 TEST_F(VerbDrillRun, TiempWithOneTenseMustChooseAgainAndCannotStartATest) {
     run.folder.write_file("QCJ01.DAT", testing::verb_block("ganar", 1));
     run.backend.type("3").type("2\r");
-    run.backend.check_during_pause([](const TextScreen& s) {
-        EXPECT_EQ(framed_text(s, 12), "You must choose at least 2 tenses.");
-    });
+    run.backend.check_during_pause(
+        [](const TextScreen& s) { EXPECT_EQ(framed_text(s, 12), "You must choose at least 2 tenses."); });
     run.backend.type("3\r");  // the second choice stands: one tense again
     expect_menu("SPANISH VERB TENSES");
     run.backend.type("2");  // does nothing
@@ -314,7 +318,8 @@ TEST_F(VerbDrillRun, AnotherDirectoryEmptiesThePoolSoTheNextTestAsksItsVerbs) {
     run.backend.type("2");
     answer_forms(2, one_right_then_quit, [=, this] {
         run.backend.type("6").type("\r");  // the drive menu: Return keeps C
-        run.backend.check([](const TextScreen& s) { EXPECT_EQ(framed_text(s, 8), "Enter subdirectory of data files:"); });
+        run.backend.check(
+            [](const TextScreen& s) { EXPECT_EQ(framed_text(s, 8), "Enter subdirectory of data files:"); });
         run.backend.type("OTHER\r");
         run.backend.type("2");
         answer_forms(2, one_right_then_quit, [this] { run.backend.type("7"); });

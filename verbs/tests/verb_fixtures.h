@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small verb data files for the tests, and reading the screens they lead to. Every form of a generated verb names its verb,
 // tense and person ("ganar_35" is ganar's futuro for ellos), so a test can tell from a
 // form what the right answer is.

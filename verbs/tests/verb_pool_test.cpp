@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/verb_pool.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST(FillQuestionTable, AsksTheChosenTensesVerbByVerbInTenseThenPersonOrder) {
     t.fill(list_of({"QCJ09.DAT", "QCJ01.TXT"}), request(100, presente_and_futuro, 4, form_allowed));
 
     EXPECT_EQ(testing::row(t.run.platform.screen, 12, 2, 79), std::string(30, ' ') + "Reading verbs.");
-    EXPECT_EQ(testing::row(t.run.platform.screen, 1).substr(0, 3), "╔");  // on the full-screen frame
+    EXPECT_EQ(testing::row(t.run.platform.screen, 1).substr(0, 3), "╔");                  // on the full-screen frame
     std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 5},  // no nosotros
                                                  {3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}};
     ASSERT_EQ(t.table.size(), expected.size());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/gender_quiz.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,10 @@ TEST(NounGenderQuiz, AsksEachNounWithoutItsArticleAndExplainsTheAnswer) {
     QuizPass pass({{"the water", "el agua", WordClass::noun},
                    {"the waters", "las aguas", WordClass::noun},
                    {"the hand", "la mano", WordClass::noun},
-                   {"the day", "el d\xA1" "a", WordClass::noun}});
+                   {"the day",
+                    "el d\xA1"
+                    "a",
+                    WordClass::noun}});
     auto& run = pass.run;
     // What each noun is answered with (an extended key's scan code, or typed keys), and
     // the feedback that follows (code page 437).
@@ -41,7 +45,10 @@ TEST(NounGenderQuiz, AsksEachNounWithoutItsArticleAndExplainsTheAnswer) {
         {"agua", {"m", 0, "\xADNo!    > el agua es femenino"}},
         {"aguas", {"f", 0, "\xADSi'!   las aguas es femenino"}},
         {"mano", {"", key::scan::up, "Time's up!  Answer:   la mano es femenino"}},  // an arrow key
-        {"día", {"m", 0, "\xADSi'!   el d\xA1" "a es masculino"}},
+        {"día",
+         {"m", 0,
+          "\xADSi'!   el d\xA1"
+          "a es masculino"}},
     };
     int asked = 0;
     std::function<void(const TextScreen&)> answer = [&](const TextScreen& s) {
@@ -49,8 +56,10 @@ TEST(NounGenderQuiz, AsksEachNounWithoutItsArticleAndExplainsTheAnswer) {
         const std::string noun = shown_noun(s);
         ASSERT_TRUE(plan.contains(noun)) << noun;
         const Answer& given = plan.at(noun);
-        if (given.extended_key != 0) run.backend.press_extended(given.extended_key);
-        else run.backend.type(given.keys);
+        if (given.extended_key != 0)
+            run.backend.press_extended(given.extended_key);
+        else
+            run.backend.type(given.keys);
         ++asked;
         run.backend.check_during_pause([&, message = given.message](const TextScreen& during) {
             EXPECT_EQ(row(during, 14, 2, 79), centred(message));
@@ -74,14 +83,20 @@ TEST(NounGenderQuiz, AsksEachNounWithoutItsArticleAndExplainsTheAnswer) {
 }
 
 TEST(NounGenderQuiz, ATimeOutIsWrongAndAnEmptyPassOnlyRings) {
-    QuizPass pass({{"the day", "el d\xA1" "a", WordClass::noun}});
+    QuizPass pass({{"the day",
+                    "el d\xA1"
+                    "a",
+                    WordClass::noun}});
     pass.run.backend.type("x");  // starts the pass; nothing answers the noun
     pass.ask_genders(three_seconds);
     EXPECT_EQ(pass.status.at(1), ItemStatus::wrong);
     EXPECT_GE(pass.run.backend.elapsed(), three_seconds + 100 + 200);
 
     // Nothing pending: no introduction, the bell and two seconds.
-    QuizPass empty({{"the day", "el d\xA1" "a", WordClass::noun}});
+    QuizPass empty({{"the day",
+                     "el d\xA1"
+                     "a",
+                     WordClass::noun}});
     empty.status.at(1) = ItemStatus::right;
     empty.ask_genders(three_seconds);
     EXPECT_EQ(empty.run.platform.screen.bells_rung(), 1);
@@ -90,7 +105,11 @@ TEST(NounGenderQuiz, ATimeOutIsWrongAndAnEmptyPassOnlyRings) {
 }
 
 TEST(NounGenderQuiz, QuitLeavesTheNounPendingWithoutBell) {
-    QuizPass pass({{"the day", "el d\xA1" "a", WordClass::noun}, {"the hand", "la mano", WordClass::noun}});
+    QuizPass pass({{"the day",
+                    "el d\xA1"
+                    "a",
+                    WordClass::noun},
+                   {"the hand", "la mano", WordClass::noun}});
     pass.run.backend.type(" ").type("q");
     pass.ask_genders(three_seconds);
     EXPECT_EQ(pass.status.at(1), ItemStatus::pending);
@@ -102,13 +121,16 @@ TEST(NounGenderQuiz, QuitLeavesTheNounPendingWithoutBell) {
 TEST(NounGenderQuiz, KeysTypedAheadNeverAnswerTheNextNoun) {
     // p as the answer opens the pause; the arrow key that resumes it leaves its scan code
     // waiting, which must not answer the second noun.
-    QuizPass pass({{"the day", "el d\xA1" "a", WordClass::noun}, {"the hand", "la mano", WordClass::noun}});
+    QuizPass pass({{"the day",
+                    "el d\xA1"
+                    "a",
+                    WordClass::noun},
+                   {"the hand", "la mano", WordClass::noun}});
     auto& run = pass.run;
     std::string first;
     run.backend.type(" ").check([&](const TextScreen& s) { first = shown_noun(s); });
-    run.backend.type("p").check([](const TextScreen& s) {
-        EXPECT_EQ(row(s, 16, 2, 79), centred("PRESS A KEY TO RESUME"));
-    });
+    run.backend.type("p").check(
+        [](const TextScreen& s) { EXPECT_EQ(row(s, 16, 2, 79), centred("PRESS A KEY TO RESUME")); });
     run.backend.press_extended(key::scan::up).check([&](const TextScreen& s) {
         const std::string second = shown_noun(s);
         EXPECT_NE(second, first);

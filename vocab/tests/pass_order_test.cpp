@@ -22,7 +22,7 @@ using testing::row;
 using testing::WordRow;
 
 const std::vector<WordRow> nouns = {
-    {"the book", "el libro", WordClass::noun}, {"the house", "la casa", WordClass::noun},
+    {"the book", "el libro", WordClass::noun},  {"the house", "la casa", WordClass::noun},
     {"the tree", "el a'rbol", WordClass::noun}, {"the moon", "la luna", WordClass::noun},
     {"the sea", "el mar", WordClass::noun},     {"the table", "la mesa", WordClass::noun},
 };
@@ -45,27 +45,31 @@ struct Quiz {
 
 void PrintTo(const Quiz& quiz, std::ostream* out) { *out << quiz.name; }
 
-const Quiz type_in{
-    "TypeIn", "",
-    [](const WordTable& table, const TextScreen& s) {
-        const std::string english = trimmed(row(s, 8, 2, 79));
-        for (int k = 1; k <= table.count; ++k)
-            if (table.at(k).english == english) return k;
-        return 0;
-    },
-    "x\r\r", "q\r", [](QuizPass& pass) { pass.translate(TestFormat::type_in, Direction::english_words); }};
+const Quiz type_in{"TypeIn",
+                   "",
+                   [](const WordTable& table, const TextScreen& s) {
+                       const std::string english = trimmed(row(s, 8, 2, 79));
+                       for (int k = 1; k <= table.count; ++k)
+                           if (table.at(k).english == english) return k;
+                       return 0;
+                   },
+                   "x\r\r",
+                   "q\r",
+                   [](QuizPass& pass) { pass.translate(TestFormat::type_in, Direction::english_words); }};
 
-const Quiz genders{
-    "Genders", " ",
-    [](const WordTable& table, const TextScreen& s) {
-        const std::string noun = trimmed(row(s, 12, 2, 79));
-        for (int k = 1; k <= table.count; ++k) {
-            const std::string& spanish = table.at(k).spanish;
-            if (spanish.substr(spanish.find(' ') + 1) == noun) return k;
-        }
-        return 0;
-    },
-    "m", "q", [](QuizPass& pass) { pass.ask_genders(300); }};
+const Quiz genders{"Genders",
+                   " ",
+                   [](const WordTable& table, const TextScreen& s) {
+                       const std::string noun = trimmed(row(s, 12, 2, 79));
+                       for (int k = 1; k <= table.count; ++k) {
+                           const std::string& spanish = table.at(k).spanish;
+                           if (spanish.substr(spanish.find(' ') + 1) == noun) return k;
+                       }
+                       return 0;
+                   },
+                   "m",
+                   "q",
+                   [](QuizPass& pass) { pass.ask_genders(300); }};
 
 // The positions a pass asks, in order, answering each; with `ask_first_only` it quits at
 // the first word. The third word was answered right in an earlier pass.
@@ -105,7 +109,8 @@ TEST_P(PassOrder, APassAsksEachPendingWordOnceInAnOrderThatChangesWithTheTimeOfD
 
 TEST_P(PassOrder, OverManyTimesOfDayEveryPendingWordComesFirst) {
     std::set<int> first;
-    for (int i = 0; i < 80; ++i) first.insert(asked_positions(GetParam(), morning_at(i % 60, i * 37 % 100), true).at(0));
+    for (int i = 0; i < 80; ++i)
+        first.insert(asked_positions(GetParam(), morning_at(i % 60, i * 37 % 100), true).at(0));
     EXPECT_EQ(first, (std::set<int>{1, 2, 4, 5, 6}));
 }
 

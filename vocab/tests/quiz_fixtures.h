@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small word tables for the quiz tests.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "formats/vocab_word.h"
 #include "platform/cp437.h"
 #include "testing/program_run.h"
 #include "vocab/gender_quiz.h"
 #include "vocab/vocab_quiz.h"
-#include "formats/vocab_word.h"
 
 namespace qu::testing {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/type_in.h"
 
 #include <gtest/gtest.h>
@@ -89,9 +90,8 @@ TEST(TypeIn, TheHintIsGivenOnceAndASecondQuestionMarkIsWrong) {
         EXPECT_EQ(s.cursor_column(), 31);
         EXPECT_EQ(s.cursor_row(), 17);
     });
-    run.backend.type("?\r").check_during_pause([](const TextScreen& s) {
-        EXPECT_EQ(row(s, 10, 2, 79), centred("Hint: las c"));
-    });
+    run.backend.type("?\r").check_during_pause(
+        [](const TextScreen& s) { EXPECT_EQ(row(s, 10, 2, 79), centred("Hint: las c")); });
     run.backend.check([&](const TextScreen& s) {
         EXPECT_EQ(row(s, 10, 2, 79), "");
         run.backend.type("?\r").check([](const TextScreen& after) {
@@ -126,7 +126,9 @@ TEST(ChooseTestFormat, OffersTheStartValuesAsDefaults) {
     } cases[] = {
         {"\r\r", TestFormat::type_in, english_words},
         {"2\r", TestFormat::multiple_choice, english_words},
-        {"q3x1" "2", TestFormat::type_in, spanish_words},  // only 1, 2 and Return are taken
+        {"q3x1"
+         "2",
+         TestFormat::type_in, spanish_words},  // only 1, 2 and Return are taken
     };
     for (const auto& c : cases) {
         VirtualRun run;

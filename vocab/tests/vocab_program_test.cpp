@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/vocab_program.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +59,10 @@ struct Program {
     const char* fifth_item;
     const char* length;
 };
-const Program palab{run_qu_palab, "SPANISH VOCABULARY", "Select vocabulary files to include", "Change test format", "100"};
-const Program gener{run_qu_gener, "SPANISH NOUN GENDERS:", "Select vocabulary files to include.", "Set speed of test", "50"};
+const Program palab{run_qu_palab, "SPANISH VOCABULARY", "Select vocabulary files to include", "Change test format",
+                    "100"};
+const Program gener{run_qu_gener, "SPANISH NOUN GENDERS:", "Select vocabulary files to include.", "Set speed of test",
+                    "50"};
 
 TEST(VocabProgram, MenusShowTheirItemsAndTheTestLength) {
     for (const Program* program : {&palab, &gener}) {
@@ -75,12 +78,12 @@ TEST(VocabProgram, MenusShowTheirItemsAndTheTestLength) {
                                                     "Change directory or drive for data files",
                                                     "Quit"};
             for (int i = 1; i <= 7; ++i)
-                EXPECT_EQ(row(s, 2 * i + 3, 25, 79), "<" + std::to_string(i) + ">  " + items[static_cast<std::size_t>(i - 1)]);
+                EXPECT_EQ(row(s, 2 * i + 3, 25, 79),
+                          "<" + std::to_string(i) + ">  " + items[static_cast<std::size_t>(i - 1)]);
         });
         // Other keys show the menu again; the length dialog's second choice is 25.
-        run.backend.type("8").type("x").type("4").type("2").check([](const TextScreen& s) {
-            EXPECT_EQ(row(s, 11, 30, 79), "Change length of test (now 25)");
-        });
+        run.backend.type("8").type("x").type("4").type("2").check(
+            [](const TextScreen& s) { EXPECT_EQ(row(s, 11, 30, 79), "Change length of test (now 25)"); });
         run.backend.type("q");
         EXPECT_EQ(run.run(program->run), 0) << program->title;
     }
@@ -95,27 +98,28 @@ TEST(VocabProgram, InstructionsPagesEndWithTheirContinueLine) {
     for (const auto& c : cases) {
         VirtualRun run;
         run.folder.write_file("VOC01.DAT", word_lines(3, "w"));
-        run_stages(run, {
-            {"1", [&c](const TextScreen& s) {
-                 EXPECT_EQ(trimmed(row(s, 2)), c.title);
-                 EXPECT_EQ(row(s, 3), "");
-                 EXPECT_EQ(row(s, 4).substr(0, 9), "        T");
-                 EXPECT_EQ(row(s, c.continue_row), std::string(23, ' ') + "PRESS RETURN TO CONTINUE");
-                 EXPECT_EQ(s.cursor_row(), c.continue_row + 1);
-                 EXPECT_EQ(s.cursor_column(), 38);
-             }},
-            {"\r", [&c](const TextScreen& s) { EXPECT_EQ(row(s, 2, 2, 79), centred(c.program->title)); }},
-            {"q", nullptr},
-        });
+        run_stages(run,
+                   {
+                       {"1",
+                        [&c](const TextScreen& s) {
+                            EXPECT_EQ(trimmed(row(s, 2)), c.title);
+                            EXPECT_EQ(row(s, 3), "");
+                            EXPECT_EQ(row(s, 4).substr(0, 9), "        T");
+                            EXPECT_EQ(row(s, c.continue_row), std::string(23, ' ') + "PRESS RETURN TO CONTINUE");
+                            EXPECT_EQ(s.cursor_row(), c.continue_row + 1);
+                            EXPECT_EQ(s.cursor_column(), 38);
+                        }},
+                       {"\r", [&c](const TextScreen& s) { EXPECT_EQ(row(s, 2, 2, 79), centred(c.program->title)); }},
+                       {"q", nullptr},
+                   });
         EXPECT_EQ(run.run(c.program->run), 0) << c.title;
     }
 }
 
 TEST(VocabProgram, WithoutDataFilesTheDialogComesFirstAndMayEndTheProgram) {
     VirtualRun run;
-    run.backend.check([](const TextScreen& s) {
-        EXPECT_EQ(row(s, 3, 10, 79), "There are no data files here.  Do you want to:");
-    });
+    run.backend.check(
+        [](const TextScreen& s) { EXPECT_EQ(row(s, 3, 10, 79), "There are no data files here.  Do you want to:"); });
     run.backend.type("2");
     EXPECT_EQ(run.run(run_qu_gener), 0);
 }
@@ -141,7 +145,8 @@ void answer_type_in(VirtualRun& run, const TextScreen& s, int questions, std::fu
     if (questions == 1)
         run.backend.check(then);
     else
-        run.backend.check([&run, questions, then](const TextScreen& next) { answer_type_in(run, next, questions - 1, then); });
+        run.backend.check(
+            [&run, questions, then](const TextScreen& next) { answer_type_in(run, next, questions - 1, then); });
 }
 
 TEST(VocabProgram, TheReviewAsksTheWrongWordsAgainUntilDeclined) {
@@ -193,9 +198,8 @@ TEST(VocabProgram, FewerThanFiveWordsAreTypedInWhateverTheFormat) {
         EXPECT_EQ(row(s, 5, 25, 27), "");  // no numbered alternatives
         answer_type_in(run, s, 3, [&](const TextScreen& menu) {
             EXPECT_EQ(row(menu, 2, 2, 79), centred("SPANISH VOCABULARY"));
-            run.backend.type("3").type("2").type("2").type("\r").check([](const TextScreen& choice) {
-                EXPECT_EQ(row(choice, 5, 25, 27), "<1>");
-            });
+            run.backend.type("3").type("2").type("2").type("\r").check(
+                [](const TextScreen& choice) { EXPECT_EQ(row(choice, 5, 25, 27), "<1>"); });
             run.backend.type("q").type("q");  // a multiple-choice answer needs no Return
         });
     });
@@ -210,15 +214,17 @@ TEST(VocabProgram, TheSameRangeKeepsThePoolAndAnotherEmptiesIt) {
         return [expected](const TextScreen& s) { EXPECT_EQ(question(s).starts_with("old"), expected) << question(s); };
     };
     run_stages(run, {
-        // Test length 25, files 1 to 1: 25 words are asked and 35 stay in the pool.
-        {"4231" "1\r", first_question_is_old(true)},
-        {"q\r", [&](const TextScreen&) { run.folder.write_file("VOC01.DAT", word_lines(60, "new")); }},
-        // The same range again: the next test comes from the pool, not from the changed file.
-        {"311\r", first_question_is_old(true)},
-        // Another range: the pool is emptied and the files are read anew.
-        {"q\r312\r", first_question_is_old(false)},
-        {"q\rq", nullptr},
-    });
+                        // Test length 25, files 1 to 1: 25 words are asked and 35 stay in the pool.
+                        {"4231"
+                         "1\r",
+                         first_question_is_old(true)},
+                        {"q\r", [&](const TextScreen&) { run.folder.write_file("VOC01.DAT", word_lines(60, "new")); }},
+                        // The same range again: the next test comes from the pool, not from the changed file.
+                        {"311\r", first_question_is_old(true)},
+                        // Another range: the pool is emptied and the files are read anew.
+                        {"q\r312\r", first_question_is_old(false)},
+                        {"q\rq", nullptr},
+                    });
     EXPECT_EQ(run.run(run_qu_palab), 0);
 }
 
@@ -227,13 +233,16 @@ TEST(VocabProgram, ANewFileListEmptiesThePool) {
     VirtualRun run;
     run.folder.write_file("VOC01.DAT", word_lines(60, "old"));
     run.folder.write_file("VOC02.DAT", word_lines(5, "two"));
-    run_stages(run, {
-        {"4231" "1\r", [](const TextScreen& s) { EXPECT_TRUE(question(s).starts_with("old")) << question(s); }},
-        {"q\r", [&](const TextScreen&) { run.folder.write_file("VOC01.DAT", word_lines(60, "new")); }},
-        // The directory dialog, left at once: the list is read again all the same.
-        {"6q\r", [](const TextScreen& s) { EXPECT_FALSE(question(s).starts_with("old")) << question(s); }},
-        {"q\rq", nullptr},
-    });
+    run_stages(run,
+               {
+                   {"4231"
+                    "1\r",
+                    [](const TextScreen& s) { EXPECT_TRUE(question(s).starts_with("old")) << question(s); }},
+                   {"q\r", [&](const TextScreen&) { run.folder.write_file("VOC01.DAT", word_lines(60, "new")); }},
+                   // The directory dialog, left at once: the list is read again all the same.
+                   {"6q\r", [](const TextScreen& s) { EXPECT_FALSE(question(s).starts_with("old")) << question(s); }},
+                   {"q\rq", nullptr},
+               });
     EXPECT_EQ(run.run(run_qu_palab), 0);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/vocab_quiz.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ constexpr auto noun = WordClass::noun;
 constexpr auto verb = WordClass::verb;
 
 TEST(BuildAlternatives, TakesTheAskedWordsClassFirstAndFillsUpFromTheOthers) {
-    std::vector<WordRow> rows = {{"house", "la casa", noun}, {"dog", "el perro", noun}, {"cat", "el gato", noun},
-                                 {"tree", "el \xA0rbol", noun}};
+    std::vector<WordRow> rows = {
+        {"house", "la casa", noun}, {"dog", "el perro", noun}, {"cat", "el gato", noun}, {"tree", "el \xA0rbol", noun}};
     for (int v = 1; v <= 10; ++v) rows.push_back({"to v" + std::to_string(v), "verbo" + std::to_string(v), verb});
     const WordTable table = table_of(rows);
     Random random(3);
@@ -42,7 +43,8 @@ TEST(BuildAlternatives, TakesTheAskedWordsClassFirstAndFillsUpFromTheOthers) {
 }
 
 TEST(BuildAlternatives, NeverOffersAWordSharingTheAskedTextAndMarksMissingOnes) {
-    const WordTable table = table_of({{"key", "la llave"}, {"key", "la clave"}, {"door", "la llave"}, {"sun", "el sol"}});
+    const WordTable table =
+        table_of({{"key", "la llave"}, {"key", "la clave"}, {"door", "la llave"}, {"sun", "el sol"}});
     Random random(5);
     auto alternatives = build_alternatives(random, 4, table, 1, Direction::english_words);
     std::sort(alternatives.begin(), alternatives.end());
@@ -58,7 +60,8 @@ std::map<std::string, int> shown_alternatives(const TextScreen& s) {
 
 TEST(VocabQuiz, MultipleChoiceAsksEachWordOnceAndNeverOffersASecondTranslation) {
     // Two translations of "key": asking one never offers the other.
-    QuizPass pass({{"key", "la llave"}, {"key", "la clave"}, {"sun", "el sol"}, {"moon", "la luna"}, {"sea", "el mar"}});
+    QuizPass pass(
+        {{"key", "la llave"}, {"key", "la clave"}, {"sun", "el sol"}, {"moon", "la luna"}, {"sea", "el mar"}});
     const WordTable& table = pass.table;
     auto& run = pass.run;
     std::vector<std::string> asked;
@@ -108,7 +111,8 @@ TEST(VocabQuiz, OtherKeysAreWrongAndQuitLeavesTheRestPending) {
             ++wrong;
             EXPECT_EQ(row(after, 19, 2, 79), testing::centred(" No. Correct answer: " + expected));
             EXPECT_EQ(row(after, 15, 7, 69), "Left:   " + std::to_string(10 - wrong) + std::string(17, ' ') +
-                                                 "Right:   0" + std::string(17, ' ') + "Wrong:   " + std::to_string(wrong));
+                                                 "Right:   0" + std::string(17, ' ') +
+                                                 "Wrong:   " + std::to_string(wrong));
             run.backend.type("\r").check(answer);
         });
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/word_pool.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ struct PoolFixture : ::testing::Test {
     Random random{7};
     WordTable table;
 
-    void load(const DataFileList& list, int low, int high, int test_length, const ReaderOptions& options = palab_reader) {
+    void load(const DataFileList& list, int low, int high, int test_length,
+              const ReaderOptions& options = palab_reader) {
         load_test_words(run.platform, pool, options, random, list, low, high, table, test_length);
     }
     std::set<std::string> spanish_in_table() const {
@@ -44,12 +46,14 @@ struct PoolFixture : ::testing::Test {
 };
 
 TEST_F(PoolFixture, QuGenerKeepsOnlyNounsWithTheirArticle) {
-    run.folder.write_file("VOCA.DAT",
-                          "*to eat,comer\r\ngreen,verde\r\n-house,casa\r\n-house, la casa\r\nhouse,la casa\r\n"
-                          "-the water,el agua\r\n-the waters,las aguas\r\n-the hand,la mano\r\n-the books,los libros\r\n"
-                          "-the eagle,el a'guila\r\n");
+    run.folder.write_file(
+        "VOCA.DAT",
+        "*to eat,comer\r\ngreen,verde\r\n-house,casa\r\n-house, la casa\r\nhouse,la casa\r\n"
+        "-the water,el agua\r\n-the waters,las aguas\r\n-the hand,la mano\r\n-the books,los libros\r\n"
+        "-the eagle,el a'guila\r\n");
     load(files_named({"VOCA.DAT"}), 1, 1, 50, gener_reader);
-    EXPECT_EQ(spanish_in_table(), (std::set<std::string>{"el agua", "las aguas", "la mano", "los libros", "el \xA0guila"}));
+    EXPECT_EQ(spanish_in_table(),
+              (std::set<std::string>{"el agua", "las aguas", "la mano", "los libros", "el \xA0guila"}));
     EXPECT_EQ(table.at(1).title, "Title of VOCA.DAT");
     // QU_PALAB keeps every pair, the blank before la casa included.
     load(files_named({"VOCA.DAT"}), 1, 1, 50, palab_reader);
