@@ -72,17 +72,6 @@ std::vector<RawLine> raw_lines(const DataFolder& folder, const std::string& name
 
 std::string where(const std::string& name, int line) { return name + ":" + std::to_string(line) + ": "; }
 
-std::vector<std::string> split_at_commas(const std::string& text) {
-    std::vector<std::string> fields(1);
-    for (char ch : text) {
-        if (ch == ',')
-            fields.emplace_back();
-        else
-            fields.back().push_back(ch);
-    }
-    return fields;
-}
-
 std::vector<std::string> words_of(const std::string& text) {
     std::vector<std::string> words;
     std::size_t start = 0;
@@ -97,15 +86,6 @@ std::vector<std::string> words_of(const std::string& text) {
 std::string lower_case(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
     return text;
-}
-
-bool is_blank_or_tab(char ch) { return ch == ' ' || ch == '\t'; }
-
-bool is_blank(const std::string& text) { return std::all_of(text.begin(), text.end(), is_blank_or_tab); }
-
-std::string without_leading_blanks(const std::string& text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), is_blank_or_tab);
-    return {first, text.end()};
 }
 
 DataFolderRun::DataFolderRun(const DataFolder& folder) { run.platform.files.set_current_directory(folder.path()); }

@@ -45,18 +45,10 @@ std::vector<RawLine> raw_lines(const DataFolder& folder, const std::string& name
 // "NAME:line: " for a failure message.
 std::string where(const std::string& name, int line);
 
-// Splits at every comma.
-std::vector<std::string> split_at_commas(const std::string& text);
-
 // The words of a text, split at blanks.
 std::vector<std::string> words_of(const std::string& text);
 // The text with its ASCII capitals made small.
 std::string lower_case(std::string text);
-
-bool is_blank_or_tab(char ch);
-// True when `text` holds nothing but blanks and tabs.
-bool is_blank(const std::string& text);
-std::string without_leading_blanks(const std::string& text);
 
 // A virtual platform whose current folder is a data folder.
 struct DataFolderRun {
