@@ -126,4 +126,11 @@ bool reports(const std::vector<std::string>& problems, const std::string& at, co
     });
 }
 
+::testing::AssertionResult finds_planted(const std::vector<std::string>& problems, const std::string& at,
+                                         const std::string& words, const std::string& planted) {
+    const bool found = words.empty() ? problems.empty() : reports(problems, at, words);
+    if (found) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << planted << "\n" << report(problems);
+}
+
 }  // namespace qu::content

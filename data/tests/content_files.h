@@ -4,6 +4,8 @@
 // readers. A folder is either the shipped data folder or a test's own folder of fixtures.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,5 +68,10 @@ std::string report(const std::vector<std::string>& problems);
 // True when one of the problems begins with `at` and contains `words`: how the tests of the
 // checks themselves find the fault they planted.
 bool reports(const std::vector<std::string>& problems, const std::string& at, const std::string& words);
+
+// The verdict on a planted fault: no problem at all when `words` is empty, else one that
+// `reports`; a failure shows the planted text and every problem.
+::testing::AssertionResult finds_planted(const std::vector<std::string>& problems, const std::string& at,
+                                         const std::string& words, const std::string& planted);
 
 }  // namespace qu::content

@@ -123,11 +123,7 @@ TEST(VerbConjugationChecks, FindAPlantedFaultByFileAndVerb) {
                                            block("dar, to give, L3", dar));
         folder.write_file("QCJ02.DAT", planted.second_file);
         const auto problems = all_problems(DataFolder(folder.path()));
-        if (planted.words.empty())
-            EXPECT_TRUE(problems.empty()) << planted.second_file << "\n" << report(problems);
-        else
-            EXPECT_TRUE(reports(problems, planted.at, planted.words)) << planted.second_file << "\n"
-                                                                      << report(problems);
+        EXPECT_TRUE(finds_planted(problems, planted.at, planted.words, planted.second_file));
     }
 }
 

@@ -114,11 +114,7 @@ TEST(VerbChecks, NameTheFileAndLineOfAPlantedFault) {
         auto problems = verb_file_problems(data, "QCJ01.DAT");
         for (const auto& more : verb_file_problems(data, "QCJ02.DAT")) problems.push_back(more);
         for (const auto& more : verb_list_problems(data, data.files("QCJ"))) problems.push_back(more);
-        if (planted.words.empty())
-            EXPECT_TRUE(problems.empty()) << planted.second_file << "\n" << report(problems);
-        else
-            EXPECT_TRUE(reports(problems, planted.at, planted.words)) << planted.second_file << "\n"
-                                                                      << report(problems);
+        EXPECT_TRUE(finds_planted(problems, planted.at, planted.words, planted.second_file));
     }
 }
 

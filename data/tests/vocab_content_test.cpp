@@ -114,11 +114,7 @@ TEST(VocabularyChecks, NameTheFileAndLineOfAPlantedFault) {
         auto problems = vocab_file_problems(data, "VOC01.DAT");
         for (const auto& more : vocab_file_problems(data, "VOC02.DAT")) problems.push_back(more);
         for (const auto& more : vocab_list_problems(data, data.files("VOC"))) problems.push_back(more);
-        if (planted.words.empty())
-            EXPECT_TRUE(problems.empty()) << planted.second_line << "\n" << report(problems);
-        else
-            EXPECT_TRUE(reports(problems, "VOC02.DAT:2: ", planted.words)) << planted.second_line << "\n"
-                                                                           << report(problems);
+        EXPECT_TRUE(finds_planted(problems, "VOC02.DAT:2: ", planted.words, planted.second_line));
     }
 }
 

@@ -151,11 +151,7 @@ TEST(FairQuestionChecks, NameTheFileAndLineOfAPlantedFault) {
         folder.write_file("VOC02.DAT", "-bread,el pan\r\n" + planted.second_line + "\r\n");
         const DataFolder data(folder.path());
         const auto problems = fairness_problems(data, data.files("VOC"));
-        if (planted.words.empty())
-            EXPECT_TRUE(problems.empty()) << planted.second_line << "\n" << report(problems);
-        else
-            EXPECT_TRUE(reports(problems, "VOC02.DAT:2: ", planted.words)) << planted.second_line << "\n"
-                                                                           << report(problems);
+        EXPECT_TRUE(finds_planted(problems, "VOC02.DAT:2: ", planted.words, planted.second_line));
     }
 }
 
