@@ -278,11 +278,6 @@ void verb_table(std::ostream& out, const VerbQuestions& questions) {
     verb_row(out, "all levels", questions.verbs, all, tense_drill);
 }
 
-// "1 verb", "2 verbs".
-std::string count_of(std::size_t count, const std::string& thing) {
-    return with_thousands(static_cast<long>(count)) + " " + thing + (count == 1 ? "" : "s");
-}
-
 }  // namespace
 
 CheckReport check_paths(Platform& p, const std::vector<std::string>& paths) {

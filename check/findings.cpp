@@ -40,6 +40,10 @@ std::string with_thousands(long count) {
     return digits;
 }
 
+std::string count_of(std::size_t count, const std::string& thing) {
+    return with_thousands(static_cast<long>(count)) + " " + thing + (count == 1 ? "" : "s");
+}
+
 std::string format_finding(const Finding& finding) {
     std::string text = finding.file + ":";
     if (finding.line > 0) text += std::to_string(finding.line) + ":";

@@ -55,6 +55,8 @@ inline std::string quoted(const char* text) { return quoted(std::string_view(tex
 
 // 13104511 as "13,104,511".
 std::string with_thousands(long count);
+// "1 verb", "2 verbs", "1,200 pairs".
+std::string count_of(std::size_t count, const std::string& thing);
 
 // "FILE:LINE: what" (or "FILE: what" for the file as a whole), in UTF-8.
 std::string format_finding(const Finding& finding);

@@ -9,12 +9,14 @@
 #include <optional>
 #include <sstream>
 
+#include "check/findings.h"
 #include "import/delimited.h"
 #include "import/kvtml.h"
 #include "import/list_file.h"
 #include "import/list_pairs.h"
 #include "import/source_text.h"
 #include "import/written_check.h"
+#include "platform/native_files.h"
 #include "platform/version.h"
 
 namespace qu::import {
@@ -119,12 +121,13 @@ std::optional<std::string> read_file(const std::string& path, std::string& error
         return std::nullopt;
     }
     // A word list is far smaller; the records keep their offsets in 32 bits.
-    if (std::filesystem::file_size(path, code) > (std::uintmax_t{1} << 30) && !code) {
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (!code && size > (std::uintmax_t{1} << 30)) {
         error = "larger than 1 GB";
         return std::nullopt;
     }
     std::string bytes;
-    if (const auto size = std::filesystem::file_size(path, code); !code) bytes.reserve(size);
+    if (!code) bytes.reserve(size);
     char block[65536];
     while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
@@ -134,16 +137,14 @@ std::optional<std::string> read_file(const std::string& path, std::string& error
     return bytes;
 }
 
-std::string count_of(std::size_t count, const std::string& thing) {
-    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+// The list's name as the drills see it, or nothing when they could never open it (a name
+// holding "\\" or a character code page 437 lacks).
+std::optional<std::string> name_for_the_drills(const std::string& path) {
+    return native::dos_form(std::filesystem::path(path).filename().string());
 }
 
 // True when the drills find the list by its name alone, without a configuration file.
-bool listed_by_prefix(const std::string& path) {
-    std::string name = std::filesystem::path(path).filename().string();
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name.starts_with("VOC") && name.ends_with(".DAT");
-}
+bool listed_by_prefix(const std::string& dos_name) { return dos_name.starts_with("VOC") && dos_name.ends_with(".DAT"); }
 
 // What the export gave: the list's text and what the summary tells of it.
 struct Imported {
@@ -226,6 +227,12 @@ int run_import(const std::vector<std::string>& arguments, std::ostream& out, std
     if (!imported) return 2;
 
     const std::string& output = options->output;
+    const auto dos_name = name_for_the_drills(output);
+    if (!dos_name) {
+        err << "qu_import: the drills cannot open a list named " << std::filesystem::path(output).filename().string()
+            << " (it holds a \\ or a letter code page 437 lacks). Nothing written\n";
+        return 2;
+    }
     switch (write_list_file(output, imported->list, options->force, error)) {
         case WriteOutcome::written: break;
         case WriteOutcome::exists:
@@ -241,13 +248,13 @@ int run_import(const std::vector<std::string>& arguments, std::ostream& out, std
     for (const ImportFinding& finding : findings) left_out += finding.line > 0;
     out << "Read " << source << " (" << imported->format << "): the English from " << imported->english_column
         << ", the Spanish from " << imported->spanish_column << ", by " << imported->chosen_by << ".\n";
-    out << "Wrote " << output << ": " << count_of(imported->pairs, "pair") << ", " << imported->nouns
-        << " of them nouns for QU_GENER; " << count_of(left_out, "record") << " left out.\n";
+    out << "Wrote " << output << ": " << check::count_of(imported->pairs, "pair") << ", " << imported->nouns
+        << " of them nouns for QU_GENER; " << check::count_of(left_out, "record") << " left out.\n";
     out << "The check of " << output << " found "
         << (check.problems == 0 ? std::string("no problems")
-                                : count_of(static_cast<std::size_t>(check.problems), "problem"))
+                                : check::count_of(static_cast<std::size_t>(check.problems), "problem"))
         << ".\n";
-    if (!listed_by_prefix(output))
+    if (!listed_by_prefix(*dos_name))
         out << "The drills list VOC*.DAT files by themselves; name " << output << " in Qu_PALAB.CFG to offer it.\n";
     for (const std::string& problem : check.errors) err << "qu_import: " << problem << "\n";
     if (!check.errors.empty()) return 2;

@@ -30,7 +30,7 @@ int line_at(std::string_view bytes, std::ptrdiff_t offset) {
 bool looks_like_xml(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        return bytes.size() > 2 && (bytes[2] == '<' || bytes[3] == '<');
+        return (bytes.size() > 2 && bytes[2] == '<') || (bytes.size() > 3 && bytes[3] == '<');
     }
     std::size_t at = 0;
     while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "check/findings.h"
 #include "formats/noun_gender.h"
 #include "formats/vocab_file.h"
 #include "import/html_text.h"
@@ -39,10 +40,16 @@ std::optional<std::size_t> column_naming(const SourceTable& table, Language lang
     return std::nullopt;
 }
 
-bool names_a_language(const Records& rows, std::size_t record) {
-    for (std::size_t column = 0; column < rows.field_count(record); ++column)
-        if (language_named(rows.field(record, column)) != Language::none) return true;
-    return false;
+// A first row is a header when its fields name a language, each language once: a row that
+// names one language twice ("Spanish,español", "English,inglés") is a pair like any other.
+bool is_header_row(const Records& rows, std::size_t record) {
+    int english = 0, spanish = 0;
+    for (std::size_t column = 0; column < rows.field_count(record); ++column) {
+        const Language language = language_named(rows.field(record, column));
+        english += language == Language::english;
+        spanish += language == Language::spanish;
+    }
+    return english + spanish > 0 && english < 2 && spanish < 2;
 }
 
 // Anki's media references, "[sound:file.mp3]", which hold no text to ask.
@@ -93,7 +100,7 @@ struct PairHash {
 std::optional<std::string> field_fault(const std::string& text, std::string_view what) {
     std::string shown = text;
     for (std::size_t at; (at = shown.find('\n')) != std::string::npos;) shown.replace(at, 1, " | ");
-    const std::string quoted = "\"" + shown + "\"";
+    const std::string quoted = check::quoted(shown);
     if (text.empty()) return "the " + std::string(what) + " is empty";
     if (text.find('\n') != std::string::npos)
         return "the " + std::string(what) + " " + quoted + " holds a line break (shown as |)";
@@ -114,7 +121,7 @@ std::optional<std::string> field_fault(const std::string& text, std::string_view
 }  // namespace
 
 std::optional<Columns> choose_columns(SourceTable& table, const ColumnOptions& options, std::string& error) {
-    if (table.column_names.empty() && !table.rows.empty() && names_a_language(table.rows, 0)) {
+    if (table.column_names.empty() && !table.rows.empty() && is_header_row(table.rows, 0)) {
         table.column_names = table.rows.fields(0);
         table.rows.drop_front(1);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Native file helpers shared by the platform's file view; nothing above platform/ uses them.
+// Native file helpers shared by the platform's file view; qu_import asks `dos_form` too, so a
+// list it writes has a name the drills can open. Nothing else above platform/ uses them.
 #pragma once
 
 #include <optional>

@@ -9,7 +9,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: run-fuzz.sh BUILD [SECONDS]}
 seconds=${2:-60}
-fuzzers=(utf8 text_file verb_file vocab_file config_file dos_path terminal_input import drill)
+# Every target the build made, so one added in fuzz/CMakeLists.txt is run too.
+fuzzers=()
+for target in "$build"/fuzz/*_fuzzer; do
+  [[ -x "$target" ]] && fuzzers+=("$(basename "$target" _fuzzer)")
+done
+[[ ${#fuzzers[@]} -gt 0 ]] || { echo "no fuzz targets in $build/fuzz" >&2; exit 1; }
 
 seeds=$build/fuzz-seeds
 rm -rf "$seeds"

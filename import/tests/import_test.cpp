@@ -189,6 +189,9 @@ TEST(Columns, OptionsThenHeaderThenTheFirstTwoNoteColumns) {
         {"#guid column:1\n#deck column:2\ng\td\twater\tel agua\n", {}, 2, 3, 1},
         {"house,la casa,x\n", {{}, 2}, 0, 2, 1},
         {"house,la casa\n", {}, 0, 1, 1},
+        // A first row naming one language twice is a pair, not a header.
+        {"Spanish,espa\xC3\xB1ol\nwater,el agua\n", {}, 0, 1, 2},
+        {"English,ingl\xC3\xA9s\nwater,el agua\n", {}, 0, 1, 2},
     };
     for (const auto& c : cases) {
         SourceTable table = read_delimited(c.text);
@@ -339,9 +342,21 @@ TEST(ImportRun, WritesNothingWhenNothingCouldBeRead) {
         EXPECT_NE(run.err.find(s.error), std::string::npos) << s.name << ": " << run.err;
         EXPECT_FALSE(std::filesystem::exists(run.list)) << s.name;
     }
+    // Two bytes of a UTF-16 mark and one more: too short for XML.
+    EXPECT_EQ(run.import(run.folder.write_file("short.txt",
+                                               "\xFF\xFE"
+                                               "a")),
+              2);
     EXPECT_EQ(run.import(run.folder.path() + "/missing.txt"), 2);
     EXPECT_NE(run.err.find("cannot read " + run.folder.path() + "/missing.txt: No such file"), std::string::npos)
         << run.err;
+    // A name the drills could never open (a "\\", a letter code page 437 lacks) is not written.
+    const std::string source = run.folder.write_file("notes.txt", "water\tel agua\n");
+    for (const std::string name : {"VOC\xE2\x82\xAC.DAT", "A\\B.DAT"}) {
+        EXPECT_EQ(run.run({source, "-o", run.folder.path() + "/" + name}), 2) << name;
+        EXPECT_NE(run.err.find("the drills cannot open a list named"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(run.folder.path() + "/" + name)) << name;
+    }
 }
 
 TEST(ImportRun, TheCommandLine) {
