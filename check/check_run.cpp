@@ -157,15 +157,16 @@ private:
                                          "files not listed");
                 else if (++offered > max_data_files)
                     report_.findings.add(shown_in(shown, cp437_to_utf8(name)), 0,
-                                         "more than 99 files carry the prefix " + std::string(family->prefix) +
-                                             ": the drills offer the first 99, and not this one",
+                                         "more than " + std::to_string(max_data_files) + " files carry the prefix " +
+                                             std::string(family->prefix) + ": the drills offer the first " +
+                                             std::to_string(max_data_files) + ", and not this one",
                                          "files beyond the 99th");
                 check_file(folder, name, shown_in(shown, cp437_to_utf8(name)), kind);
             }
             // The configuration's own findings were closed before these: count the rest.
             if (config_in_use) report_.findings.close_file(config_shown);
             for (const auto& name : names_holding_backslash(folder, family->prefix))
-                report_.findings.add(shown_in(shown, "") + name, 0,
+                report_.findings.add(shown_in(shown, "") + name, 0,  // the name as it is, "\\" and all
                                      "the name holds a \"\\\", which the drills read as a folder separator, so no "
                                      "drill offers this file",
                                      "files never offered");

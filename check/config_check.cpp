@@ -32,18 +32,18 @@ std::string missing_fault(Platform& p, const std::string& name) {
 
 // The faults of a line the reader read: what it cut.
 void check_cuts(const ConfigLineRead& read, const std::string& shown, Findings& findings) {
-    if (read.length > max_line_length)
-        findings.add(shown, read.line,
-                     "a line of " + std::to_string(read.length) + " characters: the drills read the first 255",
-                     "lines longer than 255 characters");
+    if (read.length > max_line_length) add_long_line(findings, shown, read.line, read.length);
+    const std::string capacity = std::to_string(data_file_field_capacity);
     const auto comma = read.text.find(',');
     const std::string written_name = read.text.substr(0, comma);
     if (written_name.size() > data_file_field_capacity)
-        findings.add(shown, read.line, "the name " + quoted(written_name) + " is longer than 35 characters and is cut",
+        findings.add(shown, read.line,
+                     "the name " + quoted(written_name) + " is longer than " + capacity + " characters and is cut",
                      "names cut");
     if (comma != std::string::npos && read.text.size() - comma - 1 > data_file_field_capacity)
         findings.add(shown, read.line,
-                     "the title " + quoted(read.text.substr(comma + 1)) + " is longer than 35 characters and is cut",
+                     "the title " + quoted(read.text.substr(comma + 1)) + " is longer than " + capacity +
+                         " characters and is cut",
                      "titles cut");
 }
 
@@ -54,7 +54,9 @@ std::vector<std::string> check_config_file(Platform& p, const std::string& dos_n
     const bool verbs = family.prefix == verb_files.prefix;
     ConfigRead read;
     DataFileList list;
-    read_config_file(p, dos_name, list, &read);
+    // The drills take the configuration as their list once an entry names a file that
+    // exists, whether or not the verb file it stands for does.
+    const bool in_use = read_config_file(p, dos_name, list, &read) > 0;
     clear_data_files(p, list);
 
     std::vector<std::string> opened;
@@ -82,13 +84,10 @@ std::vector<std::string> check_config_file(Platform& p, const std::string& dos_n
         opened.push_back(file_name);
     }
     if (read.ignored_from > 0)
-        findings.add(shown, read.ignored_from, "more than 99 entries: the drills ignore this line and those after it",
-                     "entries beyond the 99th");
-    // The drills take the configuration as their list once an entry names a file that
-    // exists, whether or not the verb file it stands for does.
-    const bool in_use = std::any_of(read.lines.begin(), read.lines.end(), [](const ConfigLineRead& line) {
-        return line.outcome == ConfigLineRead::Outcome::listed;
-    });
+        findings.add(
+            shown, read.ignored_from,
+            "more than " + std::to_string(max_data_files) + " entries: the drills ignore this line and those after it",
+            "entries beyond the 99th");
     if (!in_use)
         findings.add(shown, 0,
                      "names no data file that exists, so the drills list the " + std::string(family.prefix) +

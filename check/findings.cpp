@@ -2,6 +2,7 @@
 #include "check/findings.h"
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 
 namespace qu::check {
 
@@ -38,6 +39,12 @@ std::string with_thousands(long count) {
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
+}
+
+void add_long_line(Findings& findings, const std::string& file, int line, std::size_t length) {
+    const std::string limit = std::to_string(max_line_length);
+    findings.add(file, line, "a line of " + std::to_string(length) + " characters: the drills read the first " + limit,
+                 "lines longer than " + limit + " characters");
 }
 
 std::string count_of(std::size_t count, const std::string& thing) {

@@ -55,6 +55,8 @@ inline std::string quoted(const char* text) { return quoted(std::string_view(tex
 
 // 13104511 as "13,104,511".
 std::string with_thousands(long count);
+// A line longer than the drills read: they read its first `max_line_length` characters.
+void add_long_line(Findings& findings, const std::string& file, int line, std::size_t length);
 // "1 verb", "2 verbs", "1,200 pairs".
 std::string count_of(std::size_t count, const std::string& thing);
 

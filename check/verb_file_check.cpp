@@ -14,14 +14,13 @@ std::string tense_lines(int count) { return std::to_string(count) + " tense line
 
 // The faults of one line as the reader read it: longer than the drills read, a word cut.
 void check_line(const DataLine& line, const std::string& name, Findings& findings) {
-    if (line.length > max_line_length)
-        findings.add(name, line.line,
-                     "a line of " + std::to_string(line.length) + " characters: the drills read the first 255",
-                     "lines longer than 255 characters");
+    if (line.length > max_line_length) add_long_line(findings, name, line.line, line.length);
+    const std::string capacity = std::to_string(data_word_capacity);
     if (!line.cut_word.empty())
-        findings.add(name, line.line,
-                     "the word " + quoted(line.cut_word + "...") + " is longer than 35 characters and is cut",
-                     "words longer than 35 characters");
+        findings.add(
+            name, line.line,
+            "the word " + quoted(line.cut_word + "...") + " is longer than " + capacity + " characters and is cut",
+            "words longer than " + capacity + " characters");
 }
 
 // The findings of one block as read_verb_entry read it. `after_cut`: the block above ended
@@ -110,8 +109,9 @@ VerbQuestions check_verb_file(TextFile& file, const std::string& name, Findings&
         if (!stored) continue;
         if (questions.verbs == verb_pool_slots) {
             findings.add(name, read.header.line,
-                         "the drills read at most 500 verbs of a file; this one and those after it are not read",
-                         "verbs beyond the 500 read");
+                         "the drills read at most " + std::to_string(verb_pool_slots) +
+                             " verbs of a file; this one and those after it are not read",
+                         "verbs beyond the " + std::to_string(verb_pool_slots) + " read");
             questions.verbs_beyond_limit = true;
         }
         if (questions.verbs_beyond_limit) continue;

@@ -9,11 +9,12 @@
 
 #include "check/findings.h"
 #include "formats/verb_file.h"
+#include "formats/verb_limits.h"
 #include "platform/files.h"
 
 namespace qu::check {
 
-constexpr int level_count = 4;
+constexpr int level_count = hardest_level;
 
 // The verbs the drills store from some files, and the questions they give by level
 // (index 0 for level 1) and tense: QU_CONJU asks every form given, QU_TIEMP those it

@@ -56,7 +56,8 @@ std::optional<std::string> field_fault(std::string_view text, std::size_t length
     if (text.empty()) return std::nullopt;
     const std::string shown = shown_field(text, length);
     if (length > vocab_field_capacity)
-        return "the " + name + " field " + quoted(shown) + " is longer than 35 characters and is cut";
+        return "the " + name + " field " + quoted(shown) + " is longer than " + std::to_string(vocab_field_capacity) +
+               " characters and is cut";
     if (is_blank_or_tab(text.front()) || is_blank_or_tab(text.back()))
         return "the " + name + " field " + quoted(shown) + " begins or ends with a blank";
     return std::nullopt;

@@ -107,12 +107,15 @@ int read_config_file(Platform& p, std::string_view config_name, DataFileList& li
                 break;
             }
         }
-    auto missing = std::remove_if(list.entries.begin(), list.entries.end(),
-                                  [&](const DataFileEntry& e) { return !names_existing_file(p, e.name); });
-    if (read)
-        for (auto& line : report.lines)
-            if (line.outcome == ConfigLineRead::Outcome::listed && !names_existing_file(p, line.entry.name))
-                line.outcome = ConfigLineRead::Outcome::missing;
+    // Each entry's file is looked for once; a report marks the lines of the entries dropped.
+    auto missing = std::remove_if(list.entries.begin(), list.entries.end(), [&](const DataFileEntry& e) {
+        if (names_existing_file(p, e.name)) return false;
+        if (read)
+            for (auto& line : report.lines)
+                if (line.outcome == ConfigLineRead::Outcome::listed && line.entry.name == e.name)
+                    line.outcome = ConfigLineRead::Outcome::missing;
+        return true;
+    });
     p.memory.release(RecordKind::data_file_entry, static_cast<std::size_t>(list.entries.end() - missing));
     list.entries.erase(missing, list.entries.end());
     return list.count();

@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace qu::content {
-namespace {}  // namespace
 
 std::string DataFolder::bytes(const std::string& name) const {
     const std::string path = path_ + "/" + name;

@@ -234,6 +234,18 @@ TEST(ReadVerbEntry, ReportsTheLinesOfEachBlockAndWhereItWasCut) {
     EXPECT_TRUE(read.cut());
 }
 
+TEST(ReadVerbEntry, AnEmptySixthTenseLineCutsTheBlock) {
+    testing::VirtualRun run;
+    const std::string five_tenses = ser_tenses.substr(0, ser_tenses.find("(subj)"));
+    TextFile file = open_fixture(run, "ser, to be, L3\r\n" + five_tenses + "\r\n(subj) sea, seas\r\n");
+    VerbEntry verb;
+    int level = 0;
+    VerbBlockRead read;
+    read_verb_entry(file, verb, level, &read);
+    EXPECT_EQ(read.tense_lines, 6);
+    EXPECT_TRUE(read.cut());
+}
+
 TEST(ReadVerbEntry, NothingAfterACtrlZIsRead) {
     testing::VirtualRun run;
     TextFile file = open_fixture(run, "ser, to be, L3\r\n" + ser_tenses +
