@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A pair of a vocabulary data file as the drills use it, and the table of one test's words
-// with the state of each position.
+// A pair of a vocabulary data file as the drills use it, and the table of one test's words.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "support/item_status.h"
 
 namespace qu {
 
@@ -30,16 +27,6 @@ struct WordTable {
     int count = 0;
     VocabWord& at(int position) { return words[position - 1]; }
     const VocabWord& at(int position) const { return words[position - 1]; }
-};
-
-// The state of each table position, kept beside the table; position 1 is the first.
-struct ItemStatuses {
-    std::array<ItemStatus, word_table_capacity> states{};
-    ItemStatus& at(int position) { return states[position - 1]; }
-    ItemStatus at(int position) const { return states[position - 1]; }
-    StatusAt positions() {
-        return [this](int position) -> ItemStatus& { return at(position); };
-    }
 };
 
 }  // namespace qu

@@ -39,7 +39,8 @@ void noun_gender_quiz(Platform& p, Random& random, ItemStatuses& status, const W
         if (status.at(k) == ItemStatus::pending) pending.push_back(k);
     const int n = static_cast<int>(pending.size());
     auto pending_at = [&](int r) { return pending[static_cast<std::size_t>(r - 1)]; };
-    int k = 0;
+    int k = 0;  // the noun shown, and its gender and article-less form
+    NounGender expected;
     run_timed_pass(p,
                    {
                        .pending = n,
@@ -54,15 +55,15 @@ void noun_gender_quiz(Platform& p, Random& random, ItemStatuses& status, const W
                        .show_next =
                            [&] {
                                k = pending_at(draw_pending(random, n, [&](int r) { return status.at(pending_at(r)); }));
+                               expected = noun_gender(table.at(k).spanish);
                                center_line(p, "Which gender (m/f) is:", 8);
-                               center_line(p, noun_gender(table.at(k).spanish).noun, 12);
+                               center_line(p, expected.noun, 12);
                            },
                        .answer =
                            [&](std::uint8_t key) {
-                               const std::string& spanish = table.at(k).spanish;
-                               const bool is_right = key == static_cast<std::uint8_t>(noun_gender(spanish).gender);
+                               const bool is_right = key == static_cast<std::uint8_t>(expected.gender);
                                status.at(k) = is_right ? ItemStatus::right : ItemStatus::wrong;
-                               return TimedAnswer{is_right, feedback(key, noun_gender(spanish), spanish)};
+                               return TimedAnswer{is_right, feedback(key, expected, table.at(k).spanish)};
                            },
                    });
 }

@@ -6,6 +6,7 @@
 #include "formats/vocab_word.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "vocab/word_statuses.h"
 
 namespace qu {
 

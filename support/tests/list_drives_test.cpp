@@ -103,6 +103,17 @@ TEST(HomeFolder, TildeAtTheSubdirectoryPromptIsTheHomeFolder) {
     }
 }
 
+TEST(HomeFolder, FromAnotherDriveTheDirectoryOfCIsRestoredToo) {
+    ListDrives d;
+    std::filesystem::create_directories(d.shipped);
+    ASSERT_TRUE(d.p.files.change_directory("B:\\"));
+    DirectoryStack stack = d.choose("\r~\r");
+    EXPECT_EQ(d.p.files.dos_directory(), "C:\\home\\ana");
+    restore_directories(d.p, stack);
+    EXPECT_EQ(d.p.files.dos_directory(), "B:\\");
+    EXPECT_EQ(d.p.files.drive_directory('C'), "C:\\usr\\lib\\quintaro");
+}
+
 TEST(HomeFolder, ATildeInsideANameIsPartOfTheName) {
     ListDrives d;
     d.run.backend.type("3~ana\r").check(
