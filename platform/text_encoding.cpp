@@ -3,6 +3,7 @@
 
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/utf8.h"
 
 namespace qu {
 namespace {
@@ -40,8 +41,9 @@ std::size_t whole_utf8_prefix(std::string_view bytes) {
         const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
         if (byte < 0x80) return bytes.size();
         if (byte < 0xC0) continue;  // a continuation byte
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-        return length > back ? bytes.size() - back : bytes.size();
+        const auto lead = utf8_lead(byte);
+        if (!lead) return bytes.size();  // no sequence opens here: nothing to hold back
+        return static_cast<std::size_t>(lead->continuation_bytes) + 1 > back ? bytes.size() - back : bytes.size();
     }
     return bytes.size();
 }

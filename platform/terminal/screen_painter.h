@@ -29,6 +29,7 @@ public:
     // The next present draws every cell afresh on a cleared terminal (Ctrl-L, a resize,
     // the terminal back from a child or the shell).
     void repaint() { repaint_ = true; }
+    bool repaint_pending() const { return repaint_; }
 
 private:
     struct Glyph {

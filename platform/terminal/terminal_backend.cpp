@@ -272,7 +272,9 @@ void TerminalBackend::wait(const TextScreen& screen, KeyBuffer& keys, std::optio
             if (until < timeout_ms) timeout_ms = static_cast<int>(until < 1 ? 1 : until);
         }
         read_input(screen, keys, timeout_ms);
-        present(screen);
+        // The screen has not changed while the program waits; only a repaint asked for on
+        // the way (Ctrl-L, back from a stop) has to go out now.
+        if (state_->painter->repaint_pending()) present(screen);
     }
 }
 

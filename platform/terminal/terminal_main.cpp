@@ -11,7 +11,11 @@
 #include "platform/terminal/terminal_backend.h"
 
 namespace qu {
+namespace {
 
+// A: the learner's own lists, B: the lists shipped with the suite whose programs lie in
+// `program_folder` (none when it is empty), C: the whole file system; and the home
+// folder that "~" stands for.
 void map_list_drives(FileSystem& files, const std::string& program_folder) {
     // A: and B: are mapped whether or not their folders exist: a drive whose folder is
     // missing when the learner picks it is reported as not available, and one made while
@@ -20,6 +24,8 @@ void map_list_drives(FileSystem& files, const std::string& program_folder) {
     if (!program_folder.empty()) files.map_drive('B', shipped_lists_folder(program_folder));
     files.set_home_folder(home_folder());
 }
+
+}  // namespace
 
 int run_on_terminal(const std::function<void(Platform&)>& program) {
     // Before the terminal is taken: a program that cannot begin leaves it as it was.

@@ -10,11 +10,6 @@
 
 namespace qu {
 
-// A: the learner's own lists, B: the lists shipped with the suite whose programs lie in
-// `program_folder` (none when it is empty), C: the whole file system; and the home
-// folder that "~" stands for.
-void map_list_drives(FileSystem& files, const std::string& program_folder);
-
 int run_on_terminal(const std::function<void(Platform&)>& program);
 
 }  // namespace qu

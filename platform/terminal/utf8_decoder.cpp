@@ -4,14 +4,14 @@
 namespace qu {
 
 std::optional<char32_t> Utf8Decoder::feed(std::uint8_t byte) {
-    if (needed_ > 0) {
+    if (seen_ < lead_.continuation_bytes) {
         if (utf8_continues(lead_, seen_, byte)) {
             code_ = (code_ << 6) | (byte & 0x3F);
-            ++seen_;
-            if (--needed_ > 0) return std::nullopt;
+            if (++seen_ < lead_.continuation_bytes) return std::nullopt;
+            lead_ = {};
             return code_;
         }
-        needed_ = 0;  // the sequence broke off: drop it and read this byte as a new start
+        lead_ = {};  // the sequence broke off: drop it and read this byte as a new start
     }
     auto lead = utf8_lead(byte);
     // Anything that opens no sequence (a lone continuation byte, C1, F5-FF) is dropped.
@@ -20,7 +20,6 @@ std::optional<char32_t> Utf8Decoder::feed(std::uint8_t byte) {
     lead_ = *lead;
     code_ = byte & lead->payload_mask;
     seen_ = 0;
-    needed_ = lead->continuation_bytes;
     return std::nullopt;
 }
 

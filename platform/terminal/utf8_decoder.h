@@ -18,10 +18,9 @@ public:
     std::optional<char32_t> feed(std::uint8_t byte);
 
 private:
-    Utf8Lead lead_;
+    Utf8Lead lead_;  // the sequence under way; between characters one of no continuation bytes
     char32_t code_ = 0;
-    int seen_ = 0;    // continuation bytes taken so far
-    int needed_ = 0;  // continuation bytes still to come
+    int seen_ = 0;  // continuation bytes of `lead_` taken so far
 };
 
 }  // namespace qu

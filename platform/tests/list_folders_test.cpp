@@ -52,6 +52,14 @@ TEST(HomeDirectory, IsOnTheDriveThatHoldsItCFirst) {
     EXPECT_EQ(files.home_directory(), "A:\\ana");
     files.set_home_folder(c.path());
     EXPECT_EQ(files.home_directory(), "C:\\");
+
+    TempFolder root;
+    root.make_folder("home/ana");
+    FileSystem both(root.path());
+    both.map_drive('C', root.path());
+    both.map_drive('A', root.path() + "/home");
+    both.set_home_folder(root.path() + "/home/ana");
+    EXPECT_EQ(both.home_directory(), "C:\\home\\ana") << "C: and A: both hold it";
 }
 
 }  // namespace
