@@ -11,12 +11,12 @@
 #include "formats/verb_names.h"
 
 namespace qu::content {
-namespace {
 
-// The pronoun that opens each form of a reflexive verb.
 const char* const reflexive_pronouns[person_count] = {"me ", "te ", "se ", "nos ", "os ", "se "};
 
 bool is_reflexive(const std::string& infinitive) { return infinitive.ends_with("se"); }
+
+namespace {
 
 // "presente, Yo" as a message names a form, in accent notation.
 std::string form_name(int tense, int person) {
@@ -62,8 +62,7 @@ std::vector<ReadVerb> read_verbs(const DataFolder& folder, const std::string& na
     std::vector<ReadVerb> verbs;
     while (!file.at_end()) {
         ReadVerb read{};
-        read.result = read_verb_entry(file, read.verb, read.level);
-        if (read.result > 0) verbs.push_back(read);
+        if (read_verb_entry(file, read.verb, read.level) > 0) verbs.push_back(read);
     }
     return verbs;
 }

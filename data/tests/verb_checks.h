@@ -14,8 +14,11 @@ namespace qu::content {
 struct ReadVerb {
     VerbEntry verb;
     int level;
-    int result;
 };
+
+// The pronoun that opens each form of a reflexive verb, by person.
+extern const char* const reflexive_pronouns[person_count];
+bool is_reflexive(const std::string& infinitive);
 
 // The verbs the drills' reader stores from a file.
 std::vector<ReadVerb> read_verbs(const DataFolder& folder, const std::string& name);

@@ -51,14 +51,12 @@ const Conjugation conjugations[] = {
 const char* const tense_words[tense_count] = {"presente", "preterito",   "imperfecto",
                                               "futuro",   "condicional", "subjuntivo"};
 const char* const person_words[person_count] = {"yo", "tu", "el", "nosotros", "vosotros", "ellos"};
-// The pronoun before each form of a reflexive verb.
-const char* const reflexive_pronouns[person_count] = {"me ", "te ", "se ", "nos ", "os ", "se "};
 
 struct ListedVerb {
     std::string file;
     VerbEntry verb;
     int level;
-    bool reflexive() const { return verb.infinitive.ends_with("se"); }
+    bool reflexive() const { return is_reflexive(verb.infinitive); }
     // The infinitive without the reflexive "se".
     std::string base() const {
         return reflexive() ? verb.infinitive.substr(0, verb.infinitive.size() - 2) : verb.infinitive;
@@ -75,7 +73,7 @@ struct ListedVerb {
 std::vector<ListedVerb> listed_verbs(const DataFolder& folder, const std::vector<std::string>& names) {
     std::vector<ListedVerb> listed;
     for (const auto& name : names)
-        for (auto& [verb, level, result] : read_verbs(folder, name)) listed.push_back({name, verb, level});
+        for (auto& [verb, level] : read_verbs(folder, name)) listed.push_back({name, verb, level});
     return listed;
 }
 

@@ -34,7 +34,7 @@ TEST(ShippedVerbFiles, OfferEnoughVerbsAtEachLevel) {
     std::vector<std::string> problems;
     for (const auto& name : shipped_data().files("QCJ")) {
         std::map<int, int> in_file;
-        for (const auto& [verb, level, result] : read_verbs(shipped_data(), name)) {
+        for (const auto& [verb, level] : read_verbs(shipped_data(), name)) {
             ++per_level[level];
             ++in_file[level];
             const std::string& infinitive = verb.infinitive;
