@@ -12,6 +12,7 @@
 #include "import/html_text.h"
 #include "import/languages.h"
 #include "import/source_text.h"
+#include "platform/cp437.h"
 #include "platform/text_encoding.h"
 
 namespace qu::import {
@@ -96,8 +97,16 @@ struct PairHash {
     }
 };
 
+bool is_utf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();)
+        if (!next_utf8(text, at)) return false;
+    return true;
+}
+
 // Why the drills cannot take the field as it is written, or nothing.
 std::optional<std::string> field_fault(const std::string& text, std::string_view what) {
+    // A KVTML file's text comes as its XML holds it, which may break UTF-8; the list must not.
+    if (!is_utf8(text)) return "the " + std::string(what) + " holds bytes that are not UTF-8";
     std::string shown = text;
     for (std::size_t at; (at = shown.find('\n')) != std::string::npos;) shown.replace(at, 1, " | ");
     const std::string quoted = check::quoted(shown);

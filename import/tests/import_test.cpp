@@ -221,7 +221,8 @@ TEST(Pairs, FieldsTheDrillsCannotReadAreReportedAndLeftOut) {
         "house,la casa\n"
         ",vac\xC3\xADo\n"
         "alone\n"
-        "\xEF\xBB\xBF*to be,ser\n");
+        "\xEF\xBB\xBF*to be,ser\n"
+        "kitchen,la coc\x9Fna\n");
     std::string error;
     auto columns = choose_columns(table, {}, error);
     ASSERT_TRUE(columns);
@@ -242,6 +243,8 @@ TEST(Pairs, FieldsTheDrillsCannotReadAreReportedAndLeftOut) {
                   {8, "has no column 2 (the Spanish); left out"},
                   // A byte-order mark inside a field goes, and shows the mark it hid.
                   {9, "the English \"*to be\" begins with *, which a list reads as a word-class mark; left out"},
+                  // KVTML hands over its text as the XML holds it.
+                  {10, "the Spanish holds bytes that are not UTF-8; left out"},
               }));
 }
 
